@@ -1,0 +1,258 @@
+#include "elements.h"
+
+#include "flowsheet.h"
+#include "painting.h"
+#include "textlayout.h"
+#include "timerservice.h"
+
+#include <cmath>
+
+namespace tarnim {
+
+Element::Element(FlowSheet &sheet, Kind kind, QString name, int index, Frame *parent)
+    : m_sheet(sheet)
+    , m_kind(kind)
+    , m_name(std::move(name))
+    , m_index(index)
+    , m_parent(parent)
+{
+}
+
+void Element::damage(const QRect &area) const
+{
+    m_sheet.addDamage(area);
+}
+
+// Shape -----------------------------------------------------------------------------------------
+
+Shape::Shape(FlowSheet &sheet, QString name, int index, Frame *parent)
+    : Element(sheet, Kind::Shape, std::move(name), index, parent)
+{
+}
+
+void Shape::setLeft(float left)
+{
+    if (left == m_left)
+        return;
+    // Where it was and where it is now.
+    if (m_visible)
+        damageSelf();
+    m_left = left;
+    if (m_visible)
+        damageSelf();
+}
+
+void Shape::setTop(float top)
+{
+    if (top == m_top)
+        return;
+    if (m_visible)
+        damageSelf();
+    m_top = top;
+    if (m_visible)
+        damageSelf();
+}
+
+void Shape::setFillColor(Color color)
+{
+    if (color == m_fillColor)
+        return;
+    m_fillColor = color;
+    // A transparent shape shows no fill, so its colour never reaches the screen.
+    if (m_visible && m_fillStyle == 0)
+        damageSelf();
+}
+
+void Shape::setBorderStyle(int style)
+{
+    if (style == m_borderStyle)
+        return;
+    if (m_visible)
+        damageSelf(); // the box with the border it had
+    m_borderStyle = style;
+    if (m_visible)
+        damageSelf();
+}
+
+void Shape::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    damageSelf();
+}
+
+QRect Shape::pixelBox() const
+{
+    const float dx = parent() ? parent()->left() : 0;
+    const float dy = parent() ? parent()->top() : 0;
+    QRect box = pixelRect(dx + m_left, dy + m_top, m_width, m_height);
+    if (m_borderStyle == 1) {
+        const int grow = m_borderWidth / 2 + 1;
+        box.adjust(-grow, -grow, grow, grow);
+    }
+    if (parent())
+        box &= parent()->pixelBox();
+    return box;
+}
+
+// Line ------------------------------------------------------------------------------------------
+
+Line::Line(FlowSheet &sheet, QString name, int index)
+    : Element(sheet, Kind::Line, std::move(name), index, nullptr)
+{
+}
+
+void Line::setBorderColor(Color color)
+{
+    if (color == m_borderColor)
+        return;
+    m_borderColor = color;
+    if (m_visible)
+        damageSelf();
+}
+
+QRect Line::pixelBox() const
+{
+    const int x1 = toPixels(m_x1), y1 = toPixels(m_y1), x2 = toPixels(m_x2), y2 = toPixels(m_y2);
+    const int grow = m_borderWidth / 2 + 1; // half the pen and the square cap
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-grow, -grow, grow, grow);
+}
+
+// Label -----------------------------------------------------------------------------------------
+
+Label::Label(FlowSheet &sheet, QString name, int index)
+    : Element(sheet, Kind::Label, std::move(name), index, nullptr)
+{
+}
+
+Label::~Label() = default;
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    if (m_visible)
+        damageSelf();
+    m_caption = caption;
+    relayout();
+    if (m_visible)
+        damageSelf();
+}
+
+void Label::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    damageSelf();
+}
+
+const TextLayout &Label::textLayout() const
+{
+    return *m_layout;
+}
+
+void Label::relayout()
+{
+    // The hidden text holders carry no font and are never drawn: they need no layout.
+    if (m_font.points <= 0) {
+        m_layout.reset();
+        return;
+    }
+    if (m_autoSize) {
+        m_layout = std::make_unique<TextLayout>(m_caption, m_font, -1);
+        // The box takes the caption's size on one line and keeps its left and top.
+        m_width = float(m_layout->width() * 15);
+        m_height = float(m_layout->pitch() * 15);
+    } else {
+        const QRect box = pixelRect(m_left, m_top, m_width, m_height);
+        const int inset = m_borderStyle == 1 ? 2 : 0;
+        m_layout = std::make_unique<TextLayout>(m_caption, m_font, box.width() - inset);
+    }
+}
+
+QRect Label::pixelBox() const
+{
+    return pixelRect(m_left, m_top, m_width, m_height);
+}
+
+// Image -----------------------------------------------------------------------------------------
+
+Image::Image(FlowSheet &sheet, QString name, int index)
+    : Element(sheet, Kind::Image, std::move(name), index, nullptr)
+{
+}
+
+void Image::setPicture(PicturePtr picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = std::move(picture);
+    if (m_visible)
+        damageSelf();
+}
+
+void Image::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    damageSelf();
+}
+
+QRect Image::pixelBox() const
+{
+    return pixelRect(m_left, m_top, m_width, m_height);
+}
+
+// Frame -----------------------------------------------------------------------------------------
+
+Frame::Frame(FlowSheet &sheet, QString name, int index)
+    : Element(sheet, Kind::Frame, std::move(name), index, nullptr)
+{
+}
+
+void Frame::setLeft(float left)
+{
+    if (left == m_left)
+        return;
+    // What it uncovers and what it covers now.
+    damageSelf();
+    m_left = left;
+    damageSelf();
+}
+
+QRect Frame::pixelBox() const
+{
+    return pixelRect(m_left, m_top, m_width, m_height);
+}
+
+// Timer -----------------------------------------------------------------------------------------
+
+Timer::Timer(FlowSheet &sheet, QString name)
+    : Element(sheet, Kind::Timer, std::move(name), -1, nullptr)
+{
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    // NOTE: Switching on a running clock must not restart it: the hover handler does so on
+    // every move of the pointer, and the frame and mascot keep their rhythm all the same.
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled)
+        m_sheet.timerService().start(*this);
+    else
+        m_sheet.timerService().stop(*this);
+}
+
+void Timer::tick()
+{
+    if (m_enabled && m_handler)
+        m_sheet.runHandler(m_handler);
+}
+
+} // namespace tarnim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mouserouter.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+
+namespace tarnim {
+
+/// The window: paints the sheet, repaints what handlers changed, and passes the mouse on.
+class FlowSheetWidget final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FlowSheetWidget(FlowSheet &sheet, QWidget *parent = nullptr);
+    ~FlowSheetWidget() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void updatePointer(QPoint pixel);
+
+    FlowSheet &m_sheet;
+    MouseRouter m_router;
+    std::map<std::int32_t, QCursor> m_cursors; ///< By picture handle.
+    std::int32_t m_shownPointer = 0;
+};
+
+} // namespace tarnim

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+class QPainter;
+
+namespace tarnim {
+
+class FlowSheet;
+class Frame;
+class Image;
+class Label;
+class Line;
+class Shape;
+
+/// The client area: 17265 × 9150 twips.
+inline constexpr int kClientWidth = 1151;
+inline constexpr int kClientHeight = 610;
+
+/// Twips to pixels at 96 dots per inch (15 twips a pixel), rounded to the nearest pixel.
+/// Each edge is converted on its own, so boxes that overlap by 15 twips overlap by one pixel.
+int toPixels(float twips);
+/// The pixels a box of twips covers: each edge rounded on its own.
+QRect pixelRect(float left, float top, float width, float height);
+
+// Painting one element. A truck part is placed at its frame's position (`frameLeft`,
+// `frameTop`, twips) plus its own.
+void paintShape(QPainter &painter, const Shape &shape, float frameLeft = 0, float frameTop = 0);
+void paintLine(QPainter &painter, const Line &line);
+void paintLabel(QPainter &painter, const Label &label);
+void paintImage(QPainter &painter, const Image &image);
+void paintFrame(QPainter &painter, const Frame &frame);
+
+/// Paints the window within `area`: the pink background, the windowless elements from the last
+/// row to the first, then the truck frames with their parts.
+void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area);
+/// The whole window as an image (1151 × 610).
+QImage renderSheet(const FlowSheet &sheet);
+
+} // namespace tarnim

@@ -1,0 +1,122 @@
+#include "textlayout.h"
+
+#include "elements.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace tarnim {
+namespace {
+
+const QString kSheetFace = QStringLiteral("ＭＳ Ｐゴシック");
+/// Installed faces that stand in for the sheet's face, best first. IPA P Gothic has
+/// proportional kana like the original, so the stored sizes of the captions come out nearly
+/// to the pixel.
+const QStringList kSubstitutes = {
+    QStringLiteral("MS PGothic"),
+    QStringLiteral("IPAPGothic"),
+    QStringLiteral("IPA P Gothic"),
+    QStringLiteral("VL PGothic"),
+    QStringLiteral("Noto Sans CJK JP"),
+};
+
+} // namespace
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(kSheetFace, kSubstitutes);
+}
+
+bool japaneseFontAvailable()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &face : kSubstitutes) {
+        if (families.contains(face, Qt::CaseInsensitive))
+            return true;
+    }
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
+QFont toQFont(const Font &font)
+{
+    QFont qfont;
+    qfont.setFamilies(QStringList { font.face.isEmpty() ? kSheetFace : font.face } + kSubstitutes);
+    qfont.setPixelSize(int(std::lround(font.points * 4.0 / 3.0)));
+    qfont.setWeight(QFont::Weight(font.weight));
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikethrough);
+    qfont.setHintingPreference(QFont::PreferFullHinting);
+    qfont.setKerning(false);
+    return qfont;
+}
+
+bool isFullWidth(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x1100)
+        return false;
+    if (u >= 0xFF61 && u <= 0xFFDC) // half-width katakana and Hangul
+        return false;
+    return true;
+}
+
+QStringList breakLines(const QString &text, const QFont &font, int width)
+{
+    // Cut the text into pieces between which a line may break: every full-width character is a
+    // piece of its own, a run of half-width characters is one piece, and a space ends a run and
+    // is kept at the end of its piece.
+    QStringList pieces;
+    QString run;
+    for (QChar c : text) {
+        if (isFullWidth(c)) {
+            if (!run.isEmpty())
+                pieces << run;
+            run.clear();
+            pieces << QString(c);
+        } else {
+            run += c;
+            if (c == QLatin1Char(' ')) {
+                pieces << run;
+                run.clear();
+            }
+        }
+    }
+    if (!run.isEmpty())
+        pieces << run;
+
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString &piece : pieces) {
+        const QString candidate = line + piece;
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate.trimmed()) <= width) {
+            line = candidate;
+        } else {
+            lines << line.trimmed();
+            line = piece.trimmed().isEmpty() ? QString() : piece;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
+TextLayout::TextLayout(const QString &caption, const Font &font, int width)
+    : m_font(toQFont(font))
+    , m_pitch(m_font.pixelSize())
+{
+    const QFontMetricsF metrics(m_font);
+    // NOTE: Lines are one font size apart, not the font's own line spacing (about 1.45 em for a
+    // Japanese face), so the baseline sits at the ascent scaled to make ascent + descent one em.
+    m_baseline = int(std::lround(m_pitch * metrics.ascent() / (metrics.ascent() + metrics.descent())));
+    m_lines = width < 0 ? QStringList { caption } : breakLines(caption, m_font, width);
+    qreal widest = 0;
+    for (const QString &line : m_lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    m_width = int(std::ceil(widest));
+}
+
+} // namespace tarnim
