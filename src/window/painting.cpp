@@ -38,6 +38,51 @@ QRectF figureRect(const Shape &shape, float dx, float dy)
     return QRectF(pixelRect(left, top, width, height));
 }
 
+/// Fills the ellipse inscribed in `rect` row by row: a pixel is in when its centre is. Symmetric
+/// about both axes, unlike the toolkit's aliased ellipse, which leans a pixel down and right.
+void fillEllipse(QPainter &painter, const QRectF &rect, const QColor &color)
+{
+    const double rx = rect.width() / 2, ry = rect.height() / 2;
+    if (rx <= 0 || ry <= 0)
+        return;
+    const double cx = rect.center().x(), cy = rect.center().y();
+    for (int y = int(std::floor(rect.top())); y < int(std::ceil(rect.bottom())); ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy >= 1)
+            continue;
+        const double dx = rx * std::sqrt(1 - dy * dy);
+        const int left = int(std::lround(cx - dx)), right = int(std::lround(cx + dx));
+        if (right > left)
+            painter.fillRect(QRect(left, y, right - left, 1), color);
+    }
+}
+
+/// Strokes the outline of the ellipse inscribed in `rect`, `width` pixels wide and centred on it.
+void strokeEllipse(QPainter &painter, const QRectF &rect, int width, const QColor &color)
+{
+    const QRectF outer = rect.adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0);
+    const QRectF inner = rect.adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    const double orx = outer.width() / 2, ory = outer.height() / 2;
+    const double irx = inner.width() / 2, iry = inner.height() / 2;
+    const double cx = rect.center().x(), cy = rect.center().y();
+    for (int y = int(std::floor(outer.top())); y < int(std::ceil(outer.bottom())); ++y) {
+        const double oy = (y + 0.5 - cy) / ory;
+        if (oy * oy >= 1)
+            continue;
+        const double odx = orx * std::sqrt(1 - oy * oy);
+        const int left = int(std::lround(cx - odx)), right = int(std::lround(cx + odx));
+        const double iy = irx > 0 && iry > 0 ? (y + 0.5 - cy) / iry : 1;
+        if (iy * iy >= 1) {
+            painter.fillRect(QRect(left, y, right - left, 1), color);
+            continue;
+        }
+        const double idx = irx * std::sqrt(1 - iy * iy);
+        const int innerLeft = int(std::lround(cx - idx)), innerRight = int(std::lround(cx + idx));
+        painter.fillRect(QRect(left, y, innerLeft - left, 1), color);
+        painter.fillRect(QRect(innerRight, y, right - innerRight, 1), color);
+    }
+}
+
 void drawFigure(QPainter &painter, int figure, const QRectF &rect)
 {
     switch (figure) {
@@ -62,9 +107,12 @@ void drawFigure(QPainter &painter, int figure, const QRectF &rect)
 void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float frameTop)
 {
     const QRectF rect = figureRect(shape, frameLeft, frameTop);
+    const bool ellipse = shape.shape() == Shape::Oval || shape.shape() == Shape::Circle;
     if (shape.fillStyle() == 0) {
         if (shape.shape() == Shape::Rectangle) {
             painter.fillRect(rect.toRect(), toQColor(shape.fillColor()));
+        } else if (ellipse) {
+            fillEllipse(painter, rect, toQColor(shape.fillColor()));
         } else {
             painter.setPen(Qt::NoPen);
             painter.setBrush(toQColor(shape.fillColor()));
@@ -74,6 +122,11 @@ void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float fr
     if (shape.borderStyle() == 1 && shape.borderWidth() > 0) {
         // The border is centred on the outline, half inside and half outside; for an odd width
         // the extra pixel goes right and down.
+        if (ellipse) {
+            strokeEllipse(painter, rect.translated(shape.borderWidth() % 2 ? 0.5 : 0, shape.borderWidth() % 2 ? 0.5 : 0),
+                shape.borderWidth(), toQColor(shape.borderColor()));
+            return;
+        }
         QPen pen(toQColor(shape.borderColor()), shape.borderWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
