@@ -1,0 +1,100 @@
+// What one paint and one second of animation cost, offscreen and on virtual clocks.
+//   build/bench/bench_tarnim
+
+#include "tarnim.h"
+#include "window/painting.h"
+#include "window/textlayout.h"
+#include "window/timerservice.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+using namespace tarnim;
+
+namespace {
+
+class NoBrowser final : public UrlOpener {
+public:
+    void open(const QUrl &) override { }
+};
+
+/// The whole program on virtual clocks, started as when the window opens.
+struct Program {
+    Program() { app.sheet().startTimers(); }
+    VirtualTimerService clock;
+    PictureStore pictures;
+    NoBrowser browser;
+    Tarnim app { clock, pictures, browser };
+};
+
+// Painting the whole window into an image.
+void fullPaint(benchmark::State &state)
+{
+    Program program;
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    const QRegion all(0, 0, kClientWidth, kClientHeight);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintSheet(painter, program.app.sheet(), all);
+    }
+}
+BENCHMARK(fullPaint)->Unit(benchmark::kMillisecond);
+
+// Painting what the handlers of one 50 ms step changed (the busiest moment: twelve clocks).
+void damagedPaint(benchmark::State &state)
+{
+    Program program;
+    FlowSheet &sheet = program.app.sheet();
+    QRegion damage;
+    sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
+    program.clock.advanceTo(1000);
+    damage = {};
+    program.clock.advance(50);
+    const QRegion typical = damage;
+    state.counters["rects"] = double(typical.rectCount());
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintSheet(painter, sheet, typical);
+    }
+}
+BENCHMARK(damagedPaint)->Unit(benchmark::kMicrosecond);
+
+// One second of virtual time through every handler, damage recording included.
+void oneSecondOfHandlers(benchmark::State &state)
+{
+    Program program;
+    FlowSheet &sheet = program.app.sheet();
+    int repaints = 0;
+    sheet.setRepaintCallback([&](const QRegion &) { ++repaints; });
+    for (auto _ : state)
+        program.clock.advance(1000);
+    state.counters["repaints/s"] = benchmark::Counter(double(repaints) / double(state.iterations()));
+}
+BENCHMARK(oneSecondOfHandlers)->Unit(benchmark::kMicrosecond);
+
+// Building the window from its table, text layout included.
+void buildSheet(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Program program;
+        benchmark::DoNotOptimize(&program);
+    }
+}
+BENCHMARK(buildSheet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Measures the real program under Xvfb: time from start to the first painted frame, CPU while it
+# animates (user + system over a minute after start-up, as a share of one core) and peak
+# resident memory.
+#   bench/measure.sh [seconds]      (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench --target tarnim bench_tarnim >/dev/null
+program=build-bench/src/tarnim
+
+display=:$((RANDOM % 400 + 500))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+
+# Start the program and watch the window until its first frame shows the pink sheet.
+start=$(date +%s%N)
+"$program" &
+pid=$!
+first=$(python3 bench/firstframe.py "$start")
+echo "first painted frame: ${first} ms after start"
+
+sleep 2 # start-up done
+ticks=$(getconf CLK_TCK)
+read -r u0 s0 < <(awk '{print $14, $15}' "/proc/$pid/stat")
+sleep "$seconds"
+read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$pid/stat")
+cpu=$(awk -v d=$(( (u1 - u0) + (s1 - s0) )) -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / t / s }')
+echo "CPU while animating: ${cpu} % of one core (user + system over ${seconds} s)"
+hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+echo "peak resident memory: $((hwm / 1024)) MB"
+echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
+
+echo
+build-bench/bench/bench_tarnim --benchmark_min_time=0.5
