@@ -7,6 +7,8 @@
 
 namespace tarnim {
 
+inline constexpr int kNoIndex = -1; ///< Index of a single element (one that is not in an array).
+
 [[noreturn]] void failMissingElement(const QString &name, int index);
 
 /// Elements of one kind under one name, reached by index the way the drawing writes them:

@@ -151,6 +151,8 @@ void Label::setVisible(bool visible)
 
 const TextLayout &Label::textLayout() const
 {
+    if (!m_layout)
+        qFatal("tarnim: %s(%d) has no font and is never laid out", qPrintable(name()), index());
     return *m_layout;
 }
 
@@ -161,15 +163,28 @@ void Label::relayout()
         m_layout.reset();
         return;
     }
+    // NOTE: The captions were laid out for a face whose letters, kana and Latin ones above all,
+    // are narrower than those of any face installed here. Where the stand-in would overflow the
+    // room a caption was given, its letters are condensed until it fits, as document viewers do
+    // with substituted fonts: "homepage" stays inside the window, the title stays centred and
+    // "汚水ポンプ." keeps its last letters in its box.
+    constexpr int kNarrowest = 75; ///< Percent; condensing stops here.
+    const QRect box = pixelRect(m_left, m_top, m_laidOutWidth, m_height);
     if (m_autoSize) {
+        auto fits = [&](const TextLayout &layout) { return box.width() <= 0 || layout.width() <= box.width(); };
         m_layout = std::make_unique<TextLayout>(m_caption, m_font, -1);
+        for (int stretch = 99; !fits(*m_layout) && stretch >= kNarrowest; --stretch)
+            m_layout = std::make_unique<TextLayout>(m_caption, m_font, -1, stretch);
         // The box takes the caption's size on one line and keeps its left and top.
         m_width = float(m_layout->width() * 15);
         m_height = float(m_layout->pitch() * 15);
     } else {
-        const QRect box = pixelRect(m_left, m_top, m_width, m_height);
         const int inset = m_borderStyle == 1 ? 2 : 0;
-        m_layout = std::make_unique<TextLayout>(m_caption, m_font, box.width() - inset);
+        const int width = box.width() - inset;
+        auto fits = [&](const TextLayout &layout) { return layout.lines().size() * layout.pitch() <= box.height() - inset; };
+        m_layout = std::make_unique<TextLayout>(m_caption, m_font, width);
+        for (int stretch = 97; !fits(*m_layout) && stretch >= kNarrowest; stretch -= 3)
+            m_layout = std::make_unique<TextLayout>(m_caption, m_font, width, stretch);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "elementarray.h"
 #include "picture.h"
 
 #include <QRect>
@@ -154,6 +155,7 @@ public:
     void setVisible(bool visible);
 
     /// The caption broken into lines for the box (one line for an AutoSize label); cached.
+    /// Only a label with a font has one: asking a hidden text holder stops the program.
     const TextLayout &textLayout() const;
 
     QRect pixelBox() const override;
@@ -163,6 +165,7 @@ private:
     void relayout();
 
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    float m_laidOutWidth = 0; ///< The width the row gives, before AutoSize.
     QString m_caption;
     Font m_font;
     Color m_foreColor = kButtonText;

@@ -154,6 +154,7 @@ void FlowSheet::build(const Layout &layout)
                 label->m_left = row.left;
                 label->m_top = row.top;
                 label->m_width = row.width;
+                label->m_laidOutWidth = row.width;
                 label->m_height = row.height;
                 if (row.font)
                     label->m_font = toFont(*row.font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "elementarray.h"
 #include "pictureid.h"
 
 #include <cstdint>
@@ -15,8 +16,6 @@ namespace tarnim {
 // value differs from its kind's default; an attribute left out (std::nullopt) takes the
 // kind's default when the element is built. Positions are twips, colours 0x00BBGGRR (or a
 // system colour 0x800000nn), exactly as the drawing of the plant gives them.
-
-inline constexpr int kNoIndex = -1; ///< Index of a single element (one that is not in an array).
 
 /// A filled and/or outlined figure: rectangle, oval, circle or rounded rectangle.
 struct ShapeRow {

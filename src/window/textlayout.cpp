@@ -39,7 +39,7 @@ bool japaneseFontAvailable()
     return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
-QFont toQFont(const Font &font)
+QFont toQFont(const Font &font, int stretch)
 {
     QFont qfont;
     qfont.setFamilies(QStringList { font.face.isEmpty() ? kSheetFace : font.face } + kSubstitutes);
@@ -50,6 +50,8 @@ QFont toQFont(const Font &font)
     qfont.setStrikeOut(font.strikethrough);
     qfont.setHintingPreference(QFont::PreferFullHinting);
     qfont.setKerning(false);
+    if (stretch != 100)
+        qfont.setStretch(stretch);
     return qfont;
 }
 
@@ -104,8 +106,8 @@ QStringList breakLines(const QString &text, const QFont &font, int width)
     return lines;
 }
 
-TextLayout::TextLayout(const QString &caption, const Font &font, int width)
-    : m_font(toQFont(font))
+TextLayout::TextLayout(const QString &caption, const Font &font, int width, int stretch)
+    : m_font(toQFont(font, stretch))
     , m_pitch(m_font.pixelSize())
 {
     const QFontMetricsF metrics(m_font);

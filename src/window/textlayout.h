@@ -14,8 +14,9 @@ void installFontSubstitutes();
 /// Whether a font that can draw the captions is installed.
 bool japaneseFontAvailable();
 
-/// The QFont for a label font: bold, pixel size = points × 4 / 3 (96 dots per inch), full hinting.
-QFont toQFont(const Font &font);
+/// The QFont for a label font: bold, pixel size = points × 4 / 3 (96 dots per inch), full hinting,
+/// drawn `stretch` percent as wide as the face's own letters.
+QFont toQFont(const Font &font, int stretch = 100);
 
 /// True for characters that take a full cell: kana, kanji, full-width forms and punctuation.
 bool isFullWidth(QChar c);
@@ -29,7 +30,7 @@ QStringList breakLines(const QString &text, const QFont &font, int width);
 class TextLayout {
 public:
     /// `width` in pixels, or a negative width for one line as wide as the caption.
-    TextLayout(const QString &caption, const Font &font, int width);
+    TextLayout(const QString &caption, const Font &font, int width, int stretch = 100);
 
     const QFont &font() const { return m_font; }
     const QStringList &lines() const { return m_lines; }

@@ -57,6 +57,10 @@ void VirtualTimerService::advance(std::int64_t ms)
 
 void VirtualTimerService::advanceTo(std::int64_t ms)
 {
+    // Time never runs backwards.
+    Q_ASSERT(ms >= m_now);
+    if (ms < m_now)
+        return;
     for (;;) {
         std::int64_t due = ms + 1;
         for (const auto &[timer, entry] : m_running)

@@ -1,0 +1,560 @@
+// The captions, the title, the homepage label and the explanation texts: what they say, how
+// their text is laid out in its box, and how they look on the sheet.
+
+#include "testsupport.h"
+#include "window/color.h"
+#include "window/textlayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace tarnim;
+using tarnim::test::StillSheet;
+using tarnim::test::bgr;
+using tarnim::test::pixelBgr;
+
+namespace {
+
+/// The captions that name a facility: underlined, with the question-mark pointer.
+const std::set<int> kFacilities = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 17, 18, 19, 20, 23, 27, 28, 29, 31 };
+
+/// How far, in pixels, a computed AutoSize width may stray from the width the drawing stores.
+/// The stored widths were measured in the original face; ours stands in for it.
+constexpr int kAutoSizeTolerance = 4;
+
+/// The colour of one pixel as 0x00BBGGRR.
+quint32 bgrOf(const QColor &color)
+{
+    return bgr(color.rgb());
+}
+
+/// The longest run of pixels of exactly `color` on one row of `box`.
+int longestRun(const QImage &image, const QRect &box, const QColor &color)
+{
+    const quint32 wanted = bgrOf(color);
+    int longest = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int run = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            run = pixelBgr(image, x, y) == wanted ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+/// One label painted alone over `ground`, on a canvas wider than the window so that a label
+/// reaching past the window's edge is seen whole.
+QImage paintAlone(const Label &label, const QColor &ground)
+{
+    QImage image(kClientWidth + 200, kClientHeight, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    paintLabel(painter, label);
+    return image;
+}
+
+/// The maximal runs of half-width characters in `text`, which a line break must never split.
+QStringList halfWidthRuns(const QString &text)
+{
+    QStringList runs;
+    QString run;
+    for (QChar c : text) {
+        if (isFullWidth(c) || c == QLatin1Char(' ')) {
+            if (run.size() > 1)
+                runs << run;
+            run.clear();
+        } else {
+            run += c;
+        }
+    }
+    if (run.size() > 1)
+        runs << run;
+    return runs;
+}
+
+} // namespace
+
+class TestCaptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void captions_data();
+    void captions();
+    void facilityPointers_data();
+    void facilityPointers();
+    void oneCharacterPerLine_data();
+    void oneCharacterPerLine();
+    void aerationTankOnTwoLines();
+    void autoSizeWidths_data();
+    void autoSizeWidths();
+    void fixedBoxesHoldTheirCaptions_data();
+    void fixedBoxesHoldTheirCaptions();
+    void insideTheWindow_data();
+    void insideTheWindow();
+    void noBackground_data();
+    void noBackground();
+    void explanationBoxStandsOnPink();
+    void underlineInTextColour_data();
+    void underlineInTextColour();
+    void explanationsFit_data();
+    void explanationsFit();
+
+private:
+    Label &label(const QString &name, int index) const;
+
+    std::unique_ptr<StillSheet> m_still;
+};
+
+void TestCaptions::initTestCase()
+{
+    installFontSubstitutes();
+    QVERIFY2(japaneseFontAvailable(), "the captions need a Japanese Gothic font (fonts-ipafont-gothic)");
+    // Labels lay out their text when the sheet is built, so the font substitutes come first.
+    m_still = std::make_unique<StillSheet>();
+}
+
+Label &TestCaptions::label(const QString &name, int index) const
+{
+    Element *element = m_still->sheet.find(name, index);
+    if (!element || element->kind() != Kind::Label)
+        qFatal("no label %s(%d)", qPrintable(name), index);
+    return static_cast<Label &>(*element);
+}
+
+// Every caption says exactly what the drawing says, character for character; the holders
+// that belong to no facility and the explanation box start empty.
+void TestCaptions::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("n(0)") << "n" << 0 << QStringLiteral("下水流入ユルカ,ロクサ");
+    QTest::newRow("n(1)") << "n" << 1 << QStringLiteral("下水流入ユルカ,メルテ,カナビ");
+    QTest::newRow("n(2)") << "n" << 2 << QStringLiteral("第一沈砂池");
+    QTest::newRow("n(3)") << "n" << 3 << QStringLiteral("第二沈砂池");
+    QTest::newRow("n(4)") << "n" << 4 << QStringLiteral("し渣搬出");
+    QTest::newRow("n(5)") << "n" << 5 << QStringLiteral("沈砂搬出");
+    QTest::newRow("n(6)") << "n" << 6 << QStringLiteral("汚水ポンプ.");
+    QTest::newRow("n(7)") << "n" << 7 << QStringLiteral("分水槽");
+    QTest::newRow("n(8)") << "n" << 8 << QStringLiteral("最初沈殿池");
+    QTest::newRow("n(9)") << "n" << 9 << QStringLiteral("２系");
+    QTest::newRow("n(10)") << "n" << 10 << QStringLiteral("３系");
+    QTest::newRow("n(11)") << "n" << 11 << QStringLiteral("４系");
+    QTest::newRow("n(12)") << "n" << 12 << QStringLiteral("エアレーションタンク");
+    QTest::newRow("n(13)") << "n" << 13 << QStringLiteral("ブロワ");
+    QTest::newRow("n(14)") << "n" << 14 << QStringLiteral("最終沈殿池");
+    QTest::newRow("n(15)") << "n" << 15 << QStringLiteral("塩素滅菌設備");
+    QTest::newRow("n(16)") << "n" << 16 << QStringLiteral("混和池");
+    QTest::newRow("n(17)") << "n" << 17 << QStringLiteral("重力濃縮槽");
+    QTest::newRow("n(18)") << "n" << 18 << QStringLiteral("機械濃縮機");
+    QTest::newRow("n(19)") << "n" << 19 << QStringLiteral("返送汚泥");
+    QTest::newRow("n(20)") << "n" << 20 << QStringLiteral("余剰汚泥");
+    QTest::newRow("n(21)") << "n" << 21 << QStringLiteral("放流");
+    QTest::newRow("n(22)") << "n" << 22 << QStringLiteral("凝集剤注入");
+    QTest::newRow("n(23)") << "n" << 23 << QStringLiteral("一次消化槽");
+    QTest::newRow("n(24)") << "n" << 24 << QStringLiteral("二次消化槽");
+    QTest::newRow("n(25)") << "n" << 25 << QStringLiteral("脱硫棟");
+    QTest::newRow("n(26)") << "n" << 26 << QStringLiteral("ガスタンク");
+    QTest::newRow("n(27)") << "n" << 27 << QStringLiteral("加温ボイラー");
+    QTest::newRow("n(28)") << "n" << 28 << QStringLiteral("汚泥脱水機");
+    QTest::newRow("n(29)") << "n" << 29 << QStringLiteral("汚泥乾燥機");
+    QTest::newRow("n(30)") << "n" << 30 << QStringLiteral("凝集剤注入");
+    QTest::newRow("n(31)") << "n" << 31 << QStringLiteral("乾燥汚泥搬出");
+    QTest::newRow("n(32)") << "n" << 32 << QStringLiteral("堆肥舎");
+    QTest::newRow("n(33)") << "n" << 33 << QStringLiteral("流入汚水、水処理系");
+    QTest::newRow("n(34)") << "n" << 34 << QStringLiteral("生、活性汚泥");
+    QTest::newRow("n(35)") << "n" << 35 << QStringLiteral("濃縮、消化、脱水汚泥");
+    QTest::newRow("n(36)") << "n" << 36 << QStringLiteral("乾燥汚泥");
+    QTest::newRow("n(37)") << "n" << 37 << QStringLiteral("消化ガス");
+    QTest::newRow("n(38)") << "n" << 38 << QStringLiteral("蒸気");
+    QTest::newRow("n(39)") << "n" << 39 << QStringLiteral("し渣");
+    QTest::newRow("n(40)") << "n" << 40 << QStringLiteral("沈砂");
+    QTest::newRow("n(41)") << "n" << 41 << QStringLiteral("二沈より");
+    QTest::newRow("tai") << "tai" << -1 << QStringLiteral("ミルナ川流域下水道浄化センターフローシート");
+    QTest::newRow("hp") << "hp" << -1 << QStringLiteral("homepage");
+    QTest::newRow("setu(0)") << "setu" << 0 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
+    QTest::newRow("setu(1)") << "setu" << 1 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
+    QTest::newRow("setu(2)") << "setu" << 2 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
+    QTest::newRow("setu(3)") << "setu" << 3 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
+    QTest::newRow("setu(4)") << "setu" << 4 << QStringLiteral("[し渣搬出]：大きなごみはスクリーンで除去して、一般廃棄物（可燃ごみ）として搬出します。");
+    QTest::newRow("setu(5)") << "setu" << 5 << QStringLiteral("[沈砂搬出]：重たい土砂類を沈めて一般廃棄物（埋立）として搬出します。");
+    QTest::newRow("setu(6)") << "setu" << 6 << QStringLiteral("[汚水ポンプ]：流入水を処理するため分水槽へ送ります。（第1沈砂池5台、第2沈砂池3台）");
+    QTest::newRow("setu(7)") << "setu" << 7 << QStringLiteral("[分水槽]：沈砂池から流入した汚水を1～4系水処理系へ分水します。");
+    QTest::newRow("setu(8)") << "setu" << 8 << QStringLiteral("[最初沈殿池]：流入水をゆっくり流し、小さなごみを沈殿させた生汚泥（濃度約1.6%）を重力濃縮槽へ送ります。");
+    QTest::newRow("setu(9)") << "setu" << 9 << QString();
+    QTest::newRow("setu(10)") << "setu" << 10 << QString();
+    QTest::newRow("setu(11)") << "setu" << 11 << QString();
+    QTest::newRow("setu(12)") << "setu" << 12 << QStringLiteral("[エアレーションタンク]：活性汚泥を加えて、空気を吹き込み、長時間かき混ぜることで下水中の有機分を分解し、沈みやすくします。");
+    QTest::newRow("setu(13)") << "setu" << 13 << QStringLiteral("[ブロワ]：エアレーションタンク内の微生物が下水中の有機物を分解するさせるための空気を送ります。");
+    QTest::newRow("setu(14)") << "setu" << 14 << QStringLiteral("[最終沈殿池]：活性汚泥をゆっくりと底に沈めて、きれいな水だけを塩素混和池へ流します。沈んだ活性汚泥（濃度約0.4%）はエアレーションタンクに戻りますが（返送汚泥）、余剰分（余剰汚泥）は機械濃縮機へ送り処理します。");
+    QTest::newRow("setu(15)") << "setu" << 15 << QStringLiteral("[塩素滅菌設備]：次亜塩素酸ナトリウム（滅菌剤）を注入し、ミルナ川へ放流します。");
+    QTest::newRow("setu(16)") << "setu" << 16 << QString();
+    QTest::newRow("setu(17)") << "setu" << 17 << QStringLiteral("[重力濃縮槽]：汚泥（生汚泥）をゆっくり沈めて、量を減らします（濃度約2.8%）。");
+    QTest::newRow("setu(18)") << "setu" << 18 << QStringLiteral("[機械濃縮機]：余剰汚泥（活性汚泥）に凝集剤を添加し、遠心濃縮機の遠心力で濃縮し、量を減らします（濃度約5.6%）。");
+    QTest::newRow("setu(19)") << "setu" << 19 << QStringLiteral("[返送汚泥]：曝気槽内での汚泥濃度を維持するため活性汚泥をエアレーションタンクへ返送します。");
+    QTest::newRow("setu(20)") << "setu" << 20 << QStringLiteral("[余剰汚泥]：汚れを食べた微生物が増殖して発生する活性汚泥の内、余剰分を処理するため引抜きます。");
+    QTest::newRow("setu(21)") << "setu" << 21 << QString();
+    QTest::newRow("setu(22)") << "setu" << 22 << QString();
+    QTest::newRow("setu(23)") << "setu" << 23 << QStringLiteral("[消化槽]：濃縮汚泥を30日間の嫌気性消化で汚泥量を減量化し、加温ボイラーの燃料となるメタンガスを発生させます。");
+    QTest::newRow("setu(24)") << "setu" << 24 << QString();
+    QTest::newRow("setu(25)") << "setu" << 25 << QString();
+    QTest::newRow("setu(26)") << "setu" << 26 << QString();
+    QTest::newRow("setu(27)") << "setu" << 27 << QStringLiteral("[加温ボイラー]：消化槽で発生したメタンガスを燃料として蒸気を発生し、消化槽内の加温や脱水ケーキの乾燥に使用します。");
+    QTest::newRow("setu(28)") << "setu" << 28 << QStringLiteral("[汚泥脱水機]：消化汚泥（濃度約1.3%）に凝集剤を添加して脱水機（遠心、ベルトプレス、スクリュープレス）により水分濃度を約82%とさせ、汚泥乾燥機へ送ります。");
+    QTest::newRow("setu(29)") << "setu" << 29 << QStringLiteral("[汚泥乾燥機]：加温ボイラーによる蒸気により、脱水汚泥から水分濃度約40％の乾燥汚泥を作ります。約3,500t/年");
+    QTest::newRow("setu(30)") << "setu" << 30 << QString();
+    QTest::newRow("setu(31)") << "setu" << 31 << QStringLiteral("[乾燥汚泥搬出]：乾燥汚泥は堆肥舎へ運搬し、麦稈や牛糞と混合して農地還元します。");
+    QTest::newRow("setumei") << "setumei" << -1 << QString();
+}
+
+void TestCaptions::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+
+    QCOMPARE(label(name, index).caption(), caption);
+}
+
+// Exactly the 22 facility captions are underlined and show the question-mark pointer; the
+// desulfurisation building asks for a pointer of its own but has none, and the homepage label
+// shows its own.
+void TestCaptions::facilityPointers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("mousePointer");
+    QTest::addColumn<PictureId>("icon");
+
+    for (int i = 0; i <= 41; ++i) {
+        const bool facility = kFacilities.count(i) > 0;
+        QTest::addRow("n(%d)", i) << "n" << i << facility << (facility || i == 25 ? 99 : 0)
+                                  << (facility ? PictureId::FacilityPointer : PictureId::None);
+    }
+    QTest::newRow("tai") << "tai" << -1 << false << 0 << PictureId::None;
+    QTest::newRow("hp") << "hp" << -1 << true << 99 << PictureId::HomepagePointer;
+}
+
+void TestCaptions::facilityPointers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(bool, underline);
+    QFETCH(int, mousePointer);
+    QFETCH(PictureId, icon);
+
+    const Label &caption = label(name, index);
+    QCOMPARE(caption.font().underline, underline);
+    QCOMPARE(caption.mousePointer(), mousePointer);
+    const PicturePtr expected = icon == PictureId::None ? nullptr : m_still->pictures.get(icon);
+    QCOMPARE(caption.mouseIcon(), expected);
+}
+
+// The three narrow train captions stand one character above the other, digit over 系, and both
+// lines lie inside the box.
+void TestCaptions::oneCharacterPerLine_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("n(9)") << 9 << QStringList { QStringLiteral("２"), QStringLiteral("系") };
+    QTest::newRow("n(10)") << 10 << QStringList { QStringLiteral("３"), QStringLiteral("系") };
+    QTest::newRow("n(11)") << 11 << QStringList { QStringLiteral("４"), QStringLiteral("系") };
+}
+
+void TestCaptions::oneCharacterPerLine()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, lines);
+
+    const Label &caption = label(QStringLiteral("n"), index);
+    const TextLayout &layout = caption.textLayout();
+    QCOMPARE(layout.lines(), lines);
+    QCOMPARE(layout.pitch(), 13);
+    QVERIFY(layout.lines().size() * layout.pitch() <= caption.pixelBox().height());
+}
+
+// The aeration tank's caption is too wide for its box and takes exactly two lines, both inside.
+void TestCaptions::aerationTankOnTwoLines()
+{
+    const Label &caption = label(QStringLiteral("n"), 12);
+    const TextLayout &layout = caption.textLayout();
+    QCOMPARE(layout.lines().size(), 2);
+    QCOMPARE(layout.lines().join(QString()), QStringLiteral("エアレーションタンク"));
+    QCOMPARE(layout.pitch(), 12);
+    QVERIFY(layout.lines().size() * layout.pitch() <= caption.pixelBox().height());
+    for (const QString &line : layout.lines())
+        QVERIFY(QFontMetricsF(layout.font()).horizontalAdvance(line) <= caption.pixelBox().width());
+}
+
+// An AutoSize label takes its caption's one-line size and keeps its place. The drawing stores
+// the size the original face gave; ours must come within a few pixels of it, and exactly one
+// line high.
+void TestCaptions::autoSizeWidths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("n(13)") << "n" << 13 << 7980 << 540 << 525 << 180;
+    QTest::newRow("n(15)") << "n" << 15 << 11340 << 540 << 1440 << 225;
+    QTest::newRow("n(16)") << "n" << 16 << 12600 << 1140 << 720 << 225;
+    QTest::newRow("n(21)") << "n" << 21 << 13620 << 1740 << 480 << 225;
+    QTest::newRow("n(22)") << "n" << 22 << 8880 << 3060 << 1200 << 225;
+    QTest::newRow("n(23)") << "n" << 23 << 5640 << 5220 << 1200 << 225;
+    QTest::newRow("n(24)") << "n" << 24 << 8640 << 4980 << 1200 << 225;
+    QTest::newRow("n(25)") << "n" << 25 << 10860 << 4260 << 720 << 225;
+    QTest::newRow("n(26)") << "n" << 26 << 12060 << 4200 << 1035 << 225;
+    QTest::newRow("n(27)") << "n" << 27 << 13500 << 4380 << 1305 << 225;
+    QTest::newRow("n(28)") << "n" << 28 << 10260 << 7020 << 1200 << 225;
+    QTest::newRow("n(29)") << "n" << 29 << 12240 << 6840 << 1200 << 225;
+    QTest::newRow("n(30)") << "n" << 30 << 9960 << 6480 << 1200 << 225;
+    QTest::newRow("n(31)") << "n" << 31 << 13380 << 7680 << 1440 << 225;
+    QTest::newRow("n(32)") << "n" << 32 << 15540 << 7380 << 720 << 225;
+    QTest::newRow("n(33)") << "n" << 33 << 13320 << 2400 << 2085 << 225;
+    QTest::newRow("n(34)") << "n" << 34 << 13320 << 2820 << 1365 << 225;
+    QTest::newRow("n(35)") << "n" << 35 << 13320 << 3240 << 2250 << 225;
+    QTest::newRow("n(36)") << "n" << 36 << 13320 << 3660 << 960 << 225;
+    QTest::newRow("n(37)") << "n" << 37 << 15840 << 2400 << 930 << 225;
+    QTest::newRow("n(38)") << "n" << 38 << 15840 << 2760 << 480 << 225;
+    QTest::newRow("n(39)") << "n" << 39 << 16080 << 3240 << 420 << 225;
+    QTest::newRow("n(40)") << "n" << 40 << 16080 << 3660 << 480 << 225;
+    QTest::newRow("n(41)") << "n" << 41 << 5760 << 600 << 765 << 195;
+    QTest::newRow("tai") << "tai" << -1 << 5550 << 60 << 6165 << 315;
+    QTest::newRow("hp") << "hp" << -1 << 16020 << 60 << 1125 << 240;
+}
+
+void TestCaptions::autoSizeWidths()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const Label &caption = label(name, index);
+    QVERIFY(caption.autoSize());
+    const int storedPixels = toPixels(float(width));
+    const int computedPixels = caption.textLayout().width();
+    qInfo("%s: stored %d px, computed %d px (%+d)", QTest::currentDataTag(), storedPixels, computedPixels,
+          computedPixels - storedPixels);
+    QCOMPARE(caption.textLayout().lines(), QStringList { caption.caption() });
+    QCOMPARE(caption.left(), float(left));
+    QCOMPARE(caption.top(), float(top));
+    QCOMPARE(caption.height(), float(height));
+    QCOMPARE(caption.width(), float(computedPixels * 15));
+    // NOTE: The stand-in face sets the title's kana and the Latin letters of "homepage" 18 and
+    // 13 px wider than the original face did; the label condenses them into the room they had.
+    QVERIFY2(std::abs(computedPixels - storedPixels) <= kAutoSizeTolerance,
+             qPrintable(QStringLiteral("%1 px against %2 px stored").arg(computedPixels).arg(storedPixels)));
+}
+
+// A caption in a box of its own size is broken into lines that all stand inside the box, with
+// nothing lost on the way.
+void TestCaptions::fixedBoxesHoldTheirCaptions_data()
+{
+    QTest::addColumn<int>("index");
+
+    for (int i = 0; i <= 41; ++i) {
+        if (!label(QStringLiteral("n"), i).autoSize())
+            QTest::addRow("n(%d)", i) << i;
+    }
+}
+
+void TestCaptions::fixedBoxesHoldTheirCaptions()
+{
+    QFETCH(int, index);
+
+    const Label &caption = label(QStringLiteral("n"), index);
+    const TextLayout &layout = caption.textLayout();
+    qInfo("%s: %s", QTest::currentDataTag(), qPrintable(layout.lines().join(QLatin1Char('/'))));
+    QCOMPARE(layout.lines().join(QString()), caption.caption());
+    // NOTE: With the stand-in face the second inflow would need a fourth line and the sewage
+    // pump's "プ." a second one; the label condenses their letters until the box holds them.
+    QVERIFY(layout.lines().size() * layout.pitch() <= caption.pixelBox().height());
+}
+
+// Every caption, the title and the homepage label stand wholly inside the window, so none of
+// them is cut at its edge.
+void TestCaptions::insideTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+
+    for (int i = 0; i <= 41; ++i)
+        QTest::addRow("n(%d)", i) << "n" << i;
+    QTest::newRow("tai") << "tai" << -1;
+    QTest::newRow("hp") << "hp" << -1;
+}
+
+void TestCaptions::insideTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+
+    const Label &caption = label(name, index);
+    QRect text = caption.pixelBox();
+    text.setWidth(std::min(text.width(), caption.textLayout().width()));
+    QVERIFY2(QRect(0, 0, kClientWidth, kClientHeight).contains(text),
+             qPrintable(QStringLiteral("text spans x %1..%2").arg(text.left()).arg(text.right())));
+}
+
+// No label paints its background: drawn over green, a label leaves no pixel of its back colour
+// (pink for the captions, button face for the homepage label, pale cyan for the explanation box)
+// and the green shows around its text.
+void TestCaptions::noBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+
+    for (int i = 0; i <= 41; ++i)
+        QTest::addRow("n(%d)", i) << "n" << i;
+    QTest::newRow("tai") << "tai" << -1;
+    QTest::newRow("hp") << "hp" << -1;
+    QTest::newRow("setumei") << "setumei" << -1;
+}
+
+void TestCaptions::noBackground()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+
+    StillSheet still;
+    Label &shown = static_cast<Label &>(*still.sheet.find(name, index));
+    if (name == QLatin1String("setumei")) {
+        shown.setCaption(still.sheet.setu(14).caption());
+        shown.setVisible(true);
+    }
+    QCOMPARE(shown.backStyle(), 0);
+
+    const QColor green(0, 160, 0);
+    const QImage image = paintAlone(shown, green);
+    const QRect box = shown.pixelBox();
+    const quint32 back = bgrOf(toQColor(shown.backColor()));
+    int greenPixels = 0;
+    int textPixels = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const quint32 pixel = pixelBgr(image, x, y);
+            QVERIFY2(pixel != back, qPrintable(QStringLiteral("back colour at %1,%2").arg(x).arg(y)));
+            if (pixel == bgrOf(green))
+                ++greenPixels;
+            else
+                ++textPixels;
+        }
+    }
+    QVERIFY(textPixels > 0);
+    QVERIFY(greenPixels > box.width() * box.height() / 5);
+}
+
+// Shown with the longest explanation, the box's text stands on the pink window inside its
+// border: no pale cyan anywhere, pink between the strokes.
+void TestCaptions::explanationBoxStandsOnPink()
+{
+    StillSheet still;
+    Label &box = still.sheet.setumei();
+    box.setCaption(still.sheet.setu(14).caption());
+    box.setVisible(true);
+    const QImage image = still.render();
+
+    const QRect inside = box.pixelBox().adjusted(1, 1, -1, -1);
+    int pink = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const quint32 pixel = pixelBgr(image, x, y);
+            QVERIFY(pixel != box.backColor());
+            pink += pixel == kPink ? 1 : 0;
+        }
+    }
+    QVERIFY(pink > inside.width() * inside.height() / 2);
+}
+
+// The underline is drawn in the text colour, under the whole caption: cyan under the homepage
+// label, button text under the facility captions. Captions without underline have no such
+// stroke.
+void TestCaptions::underlineInTextColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("underlined");
+
+    QTest::newRow("hp") << "hp" << -1 << true;
+    QTest::newRow("n(2)") << "n" << 2 << true;
+    QTest::newRow("n(15)") << "n" << 15 << true;
+    QTest::newRow("n(29)") << "n" << 29 << true;
+    QTest::newRow("tai") << "tai" << -1 << false;
+    QTest::newRow("n(16)") << "n" << 16 << false;
+    QTest::newRow("n(33)") << "n" << 33 << false;
+}
+
+void TestCaptions::underlineInTextColour()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(bool, underlined);
+
+    const Label &caption = label(name, index);
+    const QImage image = paintAlone(caption, toQColor(kPink));
+    const int textWidth = caption.textLayout().width();
+    const int run = longestRun(image, caption.pixelBox(), toQColor(caption.foreColor()));
+    qInfo("%s: longest run in the text colour %d px of %d px text", QTest::currentDataTag(), run, textWidth);
+    if (underlined)
+        QVERIFY(run >= textWidth * 9 / 10);
+    else
+        QVERIFY(run < textWidth / 2);
+}
+
+// Every explanation text fits the explanation box: at most seven lines, each no wider than the
+// box less its border, nothing lost, and no half-width run such as "70,000m3" split over two
+// lines.
+void TestCaptions::explanationsFit_data()
+{
+    QTest::addColumn<int>("index");
+
+    for (int i : kFacilities)
+        QTest::addRow("setu(%d)", i) << i;
+}
+
+void TestCaptions::explanationsFit()
+{
+    QFETCH(int, index);
+
+    StillSheet still;
+    Label &box = still.sheet.setumei();
+    const QString text = still.sheet.setu(index).caption();
+    box.setCaption(text);
+    const TextLayout &layout = box.textLayout();
+    const QRect textArea = box.pixelBox().adjusted(1, 1, -1, -1);
+    qInfo("%s: %lld characters on %lld lines", QTest::currentDataTag(), qlonglong(text.size()),
+          qlonglong(layout.lines().size()));
+
+    QCOMPARE(layout.pitch(), 19);
+    QVERIFY(layout.lines().size() <= 7);
+    QVERIFY(layout.lines().size() * layout.pitch() <= textArea.height());
+    QCOMPARE(layout.lines().join(QString()), text);
+    const QFontMetricsF metrics(layout.font());
+    for (const QString &line : layout.lines())
+        QVERIFY2(metrics.horizontalAdvance(line) <= textArea.width(), qPrintable(line));
+    for (const QString &run : halfWidthRuns(text)) {
+        const bool whole = std::any_of(layout.lines().cbegin(), layout.lines().cend(),
+                                       [&](const QString &line) { return line.contains(run); });
+        QVERIFY2(whole, qPrintable(run));
+    }
+}
+
+QTEST_MAIN(TestCaptions)
+#include "tst_captions.moc"
