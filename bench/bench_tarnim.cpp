@@ -76,6 +76,26 @@ void oneSecondOfHandlers(benchmark::State &state)
 }
 BENCHMARK(oneSecondOfHandlers)->Unit(benchmark::kMicrosecond);
 
+// One second of animation as the window shows it: every handler, and a repaint of what changed
+// every 50 ms frame.
+void oneSecondAnimated(benchmark::State &state)
+{
+    Program program;
+    FlowSheet &sheet = program.app.sheet();
+    QRegion damage;
+    sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int frame = 0; frame < 20; ++frame) {
+            program.clock.advance(50);
+            QPainter painter(&image);
+            paintSheet(painter, sheet, damage);
+            damage = QRegion();
+        }
+    }
+}
+BENCHMARK(oneSecondAnimated)->Unit(benchmark::kMicrosecond);
+
 // Building the window from its table, text layout included.
 void buildSheet(benchmark::State &state)
 {

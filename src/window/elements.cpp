@@ -30,6 +30,24 @@ Shape::Shape(FlowSheet &sheet, QString name, int index, Frame *parent)
 {
 }
 
+QImage &Shape::sprite(const SpriteKey &key) const
+{
+    for (auto &[kept, image] : m_sprites) {
+        if (kept == key && !image.isNull())
+            return image;
+    }
+    auto &slot = m_sprites[size_t(m_nextSprite)];
+    m_nextSprite = 1 - m_nextSprite;
+    slot = { key, QImage() };
+    return slot.second;
+}
+
+void Shape::changed() const
+{
+    if (parent())
+        parent()->forgetSurface();
+}
+
 void Shape::setLeft(float left)
 {
     if (left == m_left)
@@ -38,6 +56,8 @@ void Shape::setLeft(float left)
     if (m_visible)
         damageSelf();
     m_left = left;
+    moved();
+    changed();
     if (m_visible)
         damageSelf();
 }
@@ -49,6 +69,8 @@ void Shape::setTop(float top)
     if (m_visible)
         damageSelf();
     m_top = top;
+    moved();
+    changed();
     if (m_visible)
         damageSelf();
 }
@@ -58,6 +80,7 @@ void Shape::setFillColor(Color color)
     if (color == m_fillColor)
         return;
     m_fillColor = color;
+    changed();
     // A transparent shape shows no fill, so its colour never reaches the screen.
     if (m_visible && m_fillStyle == 0)
         damageSelf();
@@ -70,6 +93,8 @@ void Shape::setBorderStyle(int style)
     if (m_visible)
         damageSelf(); // the box with the border it had
     m_borderStyle = style;
+    moved();
+    changed();
     if (m_visible)
         damageSelf();
 }
@@ -79,10 +104,11 @@ void Shape::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
+    changed();
     damageSelf();
 }
 
-QRect Shape::pixelBox() const
+QRect Shape::computePixelBox() const
 {
     const float dx = parent() ? parent()->left() : 0;
     const float dy = parent() ? parent()->top() : 0;
@@ -112,7 +138,7 @@ void Line::setBorderColor(Color color)
         damageSelf();
 }
 
-QRect Line::pixelBox() const
+QRect Line::computePixelBox() const
 {
     const int x1 = toPixels(m_x1), y1 = toPixels(m_y1), x2 = toPixels(m_x2), y2 = toPixels(m_y2);
     const int grow = m_borderWidth / 2 + 1; // half the pen and the square cap
@@ -137,6 +163,7 @@ void Label::setCaption(const QString &caption)
         damageSelf();
     m_caption = caption;
     relayout();
+    moved();
     if (m_visible)
         damageSelf();
 }
@@ -188,7 +215,7 @@ void Label::relayout()
     }
 }
 
-QRect Label::pixelBox() const
+QRect Label::computePixelBox() const
 {
     return pixelRect(m_left, m_top, m_width, m_height);
 }
@@ -217,7 +244,7 @@ void Image::setVisible(bool visible)
     damageSelf();
 }
 
-QRect Image::pixelBox() const
+QRect Image::computePixelBox() const
 {
     return pixelRect(m_left, m_top, m_width, m_height);
 }
@@ -236,10 +263,11 @@ void Frame::setLeft(float left)
     // What it uncovers and what it covers now.
     damageSelf();
     m_left = left;
+    moved();
     damageSelf();
 }
 
-QRect Frame::pixelBox() const
+QRect Frame::computePixelBox() const
 {
     return pixelRect(m_left, m_top, m_width, m_height);
 }

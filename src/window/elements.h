@@ -4,10 +4,13 @@
 #include "elementarray.h"
 #include "picture.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -35,10 +38,23 @@ public:
     Frame *parent() const { return m_parent; }
 
     /// The pixels the element covers on the window, border or line width included; empty for a
-    /// clock. Also the area to repaint when it changes.
-    virtual QRect pixelBox() const { return {}; }
+    /// clock. Also the area to repaint when it changes. Kept until the element moves, since
+    /// every repaint asks it of every element.
+    QRect pixelBox() const
+    {
+        if (m_parent)
+            return computePixelBox(); // moves with its frame
+        if (!m_boxValid) {
+            m_box = computePixelBox();
+            m_boxValid = true;
+        }
+        return m_box;
+    }
 
 protected:
+    virtual QRect computePixelBox() const { return {}; }
+    /// Forgets the kept box after a change of place, size or border.
+    void moved() { m_boxValid = false; }
     void damage(const QRect &area) const;
     void damageSelf() const { damage(pixelBox()); }
 
@@ -49,6 +65,18 @@ private:
     QString m_name;
     int m_index;
     Frame *m_parent;
+    mutable QRect m_box;
+    mutable bool m_boxValid = false;
+};
+
+/// What a curved figure's kept look depends on.
+struct SpriteKey {
+    Color fill = 0;
+    int fillStyle = 0;
+    int borderStyle = 0;
+    QSize size;
+    qreal dpr = 1;
+    bool operator==(const SpriteKey &) const = default;
 };
 
 /// A rectangle, oval, circle or rounded rectangle.
@@ -77,10 +105,18 @@ public:
     void setBorderStyle(int style);
     void setVisible(bool visible);
 
-    QRect pixelBox() const override;
+    /// The painting code's kept image of the figure in the look `key` (null until painted).
+    /// Two looks are kept: a blinking shape swaps between them.
+    QImage &sprite(const SpriteKey &key) const;
+
+protected:
+    QRect computePixelBox() const override;
 
 private:
     friend class FlowSheet; // builds it from its row
+    /// A truck part tells its frame to paint itself anew.
+    void changed() const;
+
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     int m_shape = Rectangle;
     int m_fillStyle = 1;
@@ -90,6 +126,8 @@ private:
     int m_borderWidth = 1;
     Color m_backColor = kButtonFace;
     bool m_visible = true;
+    mutable std::array<std::pair<SpriteKey, QImage>, 2> m_sprites;
+    mutable int m_nextSprite = 0;
 };
 
 /// A straight segment.
@@ -107,7 +145,8 @@ public:
 
     void setBorderColor(Color color);
 
-    QRect pixelBox() const override;
+protected:
+    QRect computePixelBox() const override;
 
 private:
     friend class FlowSheet;
@@ -158,7 +197,8 @@ public:
     /// Only a label with a font has one: asking a hidden text holder stops the program.
     const TextLayout &textLayout() const;
 
-    QRect pixelBox() const override;
+protected:
+    QRect computePixelBox() const override;
 
 private:
     friend class FlowSheet;
@@ -196,7 +236,8 @@ public:
     void setPicture(PicturePtr picture);
     void setVisible(bool visible);
 
-    QRect pixelBox() const override;
+protected:
+    QRect computePixelBox() const override;
 
 private:
     friend class FlowSheet;
@@ -220,9 +261,18 @@ public:
 
     void setLeft(float left);
 
-    QRect pixelBox() const override;
+protected:
+    QRect computePixelBox() const override;
+
+public:
     /// The frame's shapes, first row first.
     const std::vector<Shape *> &children() const { return m_children; }
+
+    /// The frame painted with its shapes, kept between repaints by the painting code: a truck
+    /// looks the same wherever it drives, so moving it only blits this again.
+    QImage &surface() const { return m_surface; }
+    /// Forgets the kept surface after one of the frame's shapes changed.
+    void forgetSurface() const { m_surface = QImage(); }
 
 private:
     friend class FlowSheet;
@@ -230,6 +280,7 @@ private:
     Color m_backColor = kButtonFace;
     int m_borderStyle = 1;
     std::vector<Shape *> m_children;
+    mutable QImage m_surface;
 };
 
 class TimerService;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace tarnim {
@@ -40,12 +41,21 @@ QRectF figureRect(const Shape &shape, float dx, float dy)
 
 /// Fills the ellipse inscribed in `rect` row by row: a pixel is in when its centre is. Symmetric
 /// about both axes, unlike the toolkit's aliased ellipse, which leans a pixel down and right.
+/// Fills pixel rows in one call: far cheaper than a fill for each row.
+void fillSpans(QPainter &painter, const std::vector<QRect> &spans, const QColor &color)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRects(spans.data(), int(spans.size()));
+}
+
 void fillEllipse(QPainter &painter, const QRectF &rect, const QColor &color)
 {
     const double rx = rect.width() / 2, ry = rect.height() / 2;
     if (rx <= 0 || ry <= 0)
         return;
     const double cx = rect.center().x(), cy = rect.center().y();
+    std::vector<QRect> spans;
     for (int y = int(std::floor(rect.top())); y < int(std::ceil(rect.bottom())); ++y) {
         const double dy = (y + 0.5 - cy) / ry;
         if (dy * dy >= 1)
@@ -53,8 +63,9 @@ void fillEllipse(QPainter &painter, const QRectF &rect, const QColor &color)
         const double dx = rx * std::sqrt(1 - dy * dy);
         const int left = int(std::lround(cx - dx)), right = int(std::lround(cx + dx));
         if (right > left)
-            painter.fillRect(QRect(left, y, right - left, 1), color);
+            spans.emplace_back(left, y, right - left, 1);
     }
+    fillSpans(painter, spans, color);
 }
 
 /// Strokes the outline of the ellipse inscribed in `rect`, `width` pixels wide and centred on it.
@@ -65,6 +76,7 @@ void strokeEllipse(QPainter &painter, const QRectF &rect, int width, const QColo
     const double orx = outer.width() / 2, ory = outer.height() / 2;
     const double irx = inner.width() / 2, iry = inner.height() / 2;
     const double cx = rect.center().x(), cy = rect.center().y();
+    std::vector<QRect> spans;
     for (int y = int(std::floor(outer.top())); y < int(std::ceil(outer.bottom())); ++y) {
         const double oy = (y + 0.5 - cy) / ory;
         if (oy * oy >= 1)
@@ -73,14 +85,37 @@ void strokeEllipse(QPainter &painter, const QRectF &rect, int width, const QColo
         const int left = int(std::lround(cx - odx)), right = int(std::lround(cx + odx));
         const double iy = irx > 0 && iry > 0 ? (y + 0.5 - cy) / iry : 1;
         if (iy * iy >= 1) {
-            painter.fillRect(QRect(left, y, right - left, 1), color);
+            spans.emplace_back(left, y, right - left, 1);
             continue;
         }
         const double idx = irx * std::sqrt(1 - iy * iy);
         const int innerLeft = int(std::lround(cx - idx)), innerRight = int(std::lround(cx + idx));
-        painter.fillRect(QRect(left, y, innerLeft - left, 1), color);
-        painter.fillRect(QRect(innerRight, y, right - innerRight, 1), color);
+        if (innerLeft > left)
+            spans.emplace_back(left, y, innerLeft - left, 1);
+        if (right > innerRight)
+            spans.emplace_back(innerRight, y, right - innerRight, 1);
     }
+    fillSpans(painter, spans, color);
+}
+
+/// The pixels a pen `width` wide covers across a line at pixel edge `edge`: centred on it, the
+/// odd pixel to the right or below.
+int bandStart(int edge, int width)
+{
+    return edge - width / 2;
+}
+
+/// A rectangle's border as four bands: the same pixels as a square-joined pen, at the cost of
+/// four fills.
+void strokeRect(QPainter &painter, const QRect &rect, int width, const QColor &color)
+{
+    const int left = bandStart(rect.left(), width), right = bandStart(rect.left() + rect.width(), width);
+    const int top = bandStart(rect.top(), width), bottom = bandStart(rect.top() + rect.height(), width);
+    const int spanWidth = right - left + width, spanHeight = bottom - top + width;
+    painter.fillRect(QRect(left, top, spanWidth, width), color);
+    painter.fillRect(QRect(left, bottom, spanWidth, width), color);
+    painter.fillRect(QRect(left, top, width, spanHeight), color);
+    painter.fillRect(QRect(right, top, width, spanHeight), color);
 }
 
 void drawFigure(QPainter &painter, int figure, const QRectF &rect)
@@ -104,9 +139,11 @@ void drawFigure(QPainter &painter, int figure, const QRectF &rect)
 
 } // namespace
 
-void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float frameTop)
+namespace {
+
+/// Fill, then border, of a shape whose figure lies at `rect` (pixels).
+void drawShape(QPainter &painter, const Shape &shape, const QRectF &rect)
 {
-    const QRectF rect = figureRect(shape, frameLeft, frameTop);
     const bool ellipse = shape.shape() == Shape::Oval || shape.shape() == Shape::Circle;
     if (shape.fillStyle() == 0) {
         if (shape.shape() == Shape::Rectangle) {
@@ -127,6 +164,10 @@ void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float fr
                 shape.borderWidth(), toQColor(shape.borderColor()));
             return;
         }
+        if (shape.shape() == Shape::Rectangle) {
+            strokeRect(painter, rect.toRect(), shape.borderWidth(), toQColor(shape.borderColor()));
+            return;
+        }
         QPen pen(toQColor(shape.borderColor()), shape.borderWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -134,8 +175,47 @@ void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float fr
     }
 }
 
+} // namespace
+
+void paintShape(QPainter &painter, const Shape &shape, float frameLeft, float frameTop)
+{
+    const QRectF rect = figureRect(shape, frameLeft, frameTop);
+    if (shape.shape() == Shape::Rectangle) {
+        drawShape(painter, shape, rect);
+        return;
+    }
+    // Curved figures cost a path or a run of spans each time; the ones that blink (pumps, the
+    // boiler, the lumps) show only two or three looks, so each look is drawn once and blitted.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int grow = shape.borderWidth() / 2 + 2;
+    const QRect area = rect.toRect().adjusted(-grow, -grow, grow, grow);
+    const SpriteKey key { shape.fillStyle() == 0 ? shape.fillColor() : 0, shape.fillStyle(), shape.borderStyle(),
+        area.size(), dpr };
+    QImage &sprite = shape.sprite(key);
+    if (sprite.isNull()) {
+        sprite = QImage((QSizeF(area.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(dpr);
+        sprite.fill(Qt::transparent);
+        QPainter spritePainter(&sprite);
+        spritePainter.setRenderHint(QPainter::Antialiasing, false);
+        drawShape(spritePainter, shape, rect.translated(-area.topLeft()));
+    }
+    painter.drawImage(area.topLeft(), sprite);
+}
+
 void paintLine(QPainter &painter, const Line &line)
 {
+    const int x1 = toPixels(line.x1()), y1 = toPixels(line.y1()), x2 = toPixels(line.x2()), y2 = toPixels(line.y2());
+    const int width = line.borderWidth();
+    if (x1 == x2 || y1 == y2) {
+        // Most pipe lines run straight across or down: a band with its square caps, filled.
+        const int half = width / 2;
+        const QRect band = x1 == x2
+            ? QRect(bandStart(x1, width), std::min(y1, y2) - half, width, std::abs(y2 - y1) + width)
+            : QRect(std::min(x1, x2) - half, bandStart(y1, width), std::abs(x2 - x1) + width, width);
+        painter.fillRect(band, toQColor(line.borderColor()));
+        return;
+    }
     // Square caps reach half the width past each end, so pipe outlines that meet end to end
     // close their corners.
     painter.setPen(QPen(toQColor(line.borderColor()), line.borderWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -157,19 +237,8 @@ void paintLabel(QPainter &painter, const Label &label)
     if (label.font().points <= 0 || label.caption().isEmpty())
         return;
     const TextLayout &layout = label.textLayout();
-    painter.save();
-    painter.setClipRect(textArea, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(layout.font());
-    painter.setPen(toQColor(label.foreColor()));
-    int y = textArea.top();
-    for (const QString &line : layout.lines()) {
-        if (y >= textArea.bottom() + 1)
-            break;
-        painter.drawText(QPoint(textArea.left(), y + layout.baseline()), line);
-        y += layout.pitch();
-    }
-    painter.restore();
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    painter.drawImage(textArea.topLeft(), layout.image(toQColor(label.foreColor()), textArea.size(), dpr));
 }
 
 void paintImage(QPainter &painter, const Image &image)
@@ -186,59 +255,113 @@ void paintImage(QPainter &painter, const Image &image)
 void paintFrame(QPainter &painter, const Frame &frame)
 {
     const QRect box = frame.pixelBox();
-    painter.fillRect(box, toQColor(frame.backColor()));
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    const auto &children = frame.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if ((*it)->visible())
-            paintShape(painter, **it, frame.left(), frame.top());
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    QImage &surface = frame.surface();
+    if (surface.isNull() || surface.devicePixelRatio() != dpr || surface.size() != (QSizeF(box.size()) * dpr).toSize()) {
+        surface = QImage((QSizeF(box.size()) * dpr).toSize(), QImage::Format_RGB32);
+        surface.setDevicePixelRatio(dpr);
+        surface.fill(toQColor(frame.backColor()));
+        QPainter framePainter(&surface);
+        framePainter.setRenderHint(QPainter::Antialiasing, false);
+        // The parts are placed in window pixels; the surface starts at the frame's corner. Every
+        // part's place is a whole number of pixels from its frame's, so the surface looks the
+        // same at any place the frame moves to.
+        framePainter.translate(-box.topLeft());
+        const auto &children = frame.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if ((*it)->visible())
+                paintShape(framePainter, **it, frame.left(), frame.top());
+        }
     }
-    painter.restore();
+    painter.drawImage(box.topLeft(), surface);
+}
+
+namespace {
+
+bool isVisible(const Element &element)
+{
+    switch (element.kind()) {
+    case Kind::Shape:
+        return static_cast<const Shape &>(element).visible();
+    case Kind::Line:
+        return static_cast<const Line &>(element).visible();
+    case Kind::Label:
+        return static_cast<const Label &>(element).visible();
+    case Kind::Image:
+        return static_cast<const Image &>(element).visible();
+    default:
+        return false;
+    }
+}
+
+void paintElement(QPainter &painter, const Element &element)
+{
+    switch (element.kind()) {
+    case Kind::Shape:
+        paintShape(painter, static_cast<const Shape &>(element));
+        break;
+    case Kind::Line:
+        paintLine(painter, static_cast<const Line &>(element));
+        break;
+    case Kind::Label:
+        paintLabel(painter, static_cast<const Label &>(element));
+        break;
+    case Kind::Image:
+        paintImage(painter, static_cast<const Image &>(element));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<QRect> joinedRects(const QRegion &area)
+{
+    // Joining two rectangles is worth it while it paints no more than this many pixels extra.
+    constexpr int kWaste = 1024;
+    auto size = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    std::vector<QRect> joined;
+    for (QRect rect : area) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = joined.begin(); it != joined.end(); ++it) {
+                const QRect both = it->united(rect);
+                if (size(both) <= size(*it) + size(rect) + kWaste) {
+                    rect = both;
+                    joined.erase(it);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        joined.push_back(rect);
+    }
+    return joined;
 }
 
 void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRegion(area, Qt::IntersectClip);
-    for (const QRect &rect : area)
-        painter.fillRect(rect, toQColor(kPink));
+
+    // NOTE: One rectangle at a time. Clipped to a plain rectangle the raster engine fills and
+    // blits only the overlap; clipped to a region of many rectangles every fill walks them all,
+    // which made a typical repaint several times dearer. Neighbouring rectangles are joined
+    // first: a frame's changes come as dozens of small boxes, many side by side.
     const auto &elements = sheet.windowless();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const Element *element = *it;
-        switch (element->kind()) {
-        case Kind::Shape: {
-            const auto &shape = static_cast<const Shape &>(*element);
-            if (shape.visible() && area.intersects(shape.pixelBox()))
-                paintShape(painter, shape);
-            break;
+    for (const QRect &rect : joinedRects(area)) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, toQColor(kPink));
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            if (rect.intersects((*it)->pixelBox()) && isVisible(**it))
+                paintElement(painter, **it);
         }
-        case Kind::Line: {
-            const auto &line = static_cast<const Line &>(*element);
-            if (line.visible() && area.intersects(line.pixelBox()))
-                paintLine(painter, line);
-            break;
-        }
-        case Kind::Label: {
-            const auto &label = static_cast<const Label &>(*element);
-            if (label.visible() && area.intersects(label.pixelBox()))
-                paintLabel(painter, label);
-            break;
-        }
-        case Kind::Image: {
-            const auto &image = static_cast<const Image &>(*element);
-            if (image.visible() && area.intersects(image.pixelBox()))
-                paintImage(painter, image);
-            break;
-        }
-        default:
-            break;
+        for (const Frame *frame : sheet.frames()) {
+            if (rect.intersects(frame->pixelBox()))
+                paintFrame(painter, *frame);
         }
     }
-    for (const Frame *frame : sheet.frames()) {
-        if (area.intersects(frame->pixelBox()))
-            paintFrame(painter, *frame);
-    }
+    painter.setClipping(false);
 }
 
 QImage renderSheet(const FlowSheet &sheet)

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include <vector>
+
 class QPainter;
 
 namespace tarnim {
@@ -32,6 +34,9 @@ void paintLine(QPainter &painter, const Line &line);
 void paintLabel(QPainter &painter, const Label &label);
 void paintImage(QPainter &painter, const Image &image);
 void paintFrame(QPainter &painter, const Frame &frame);
+
+/// The rectangles of `area`, neighbours joined where that paints few extra pixels.
+std::vector<QRect> joinedRects(const QRegion &area);
 
 /// Paints the window within `area`: the pink background, the windowless elements from the last
 /// row to the first, then the truck frames with their parts.
