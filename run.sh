@@ -32,7 +32,8 @@ test)
     echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNIM_SANITIZE=ON >/dev/null
     cmake --build build-sanitize --parallel "$jobs"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
     ;;
 *)

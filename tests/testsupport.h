@@ -13,6 +13,38 @@
 
 namespace tarnim::test {
 
+/// The plant's colour words, as 0x00BBGGRR.
+namespace colours {
+inline constexpr quint32 kBrick = 0x000040C0;
+inline constexpr quint32 kOrange = 0x000080FF;
+inline constexpr quint32 kDarkBrown = 0x00004080;
+inline constexpr quint32 kPeach = 0x0080C0FF;
+inline constexpr quint32 kPalePeach = 0x00C0E0FF;
+inline constexpr quint32 kSalmon = 0x008080FF;
+inline constexpr quint32 kRed = 0x000000FF;
+inline constexpr quint32 kLightBlue = 0x00FF8080;
+inline constexpr quint32 kBlue = 0x00FF0000;
+inline constexpr quint32 kLightGreen = 0x0080FF80;
+inline constexpr quint32 kMidGreen = 0x0000C000;
+inline constexpr quint32 kGreen = 0x0000FF00;
+inline constexpr quint32 kDarkGreen = 0x00008000;
+inline constexpr quint32 kDeepGreen = 0x00004000;
+inline constexpr quint32 kLightCyan = 0x00FFFF80;
+inline constexpr quint32 kTeal = 0x00C0C000;
+inline constexpr quint32 kOlive = 0x0000C0C0;
+inline constexpr quint32 kLightGrey = 0x00C0C0C0;
+inline constexpr quint32 kGrey = 0x00808080;
+inline constexpr quint32 kDarkGrey = 0x00404040;
+inline constexpr quint32 kVeryLightGrey = 0x00E0E0E0;
+inline constexpr quint32 kPaleBlue = 0x00FFC0C0;
+inline constexpr quint32 kBlack = 0x00000000;
+inline constexpr quint32 kWhite = 0x00FFFFFF;
+inline constexpr quint32 kYellow = 0x0000FFFF;
+inline constexpr quint32 kMagenta = 0x00FF00FF;
+inline constexpr quint32 kViolet = 0x00FF80FF;
+inline constexpr quint32 kPaleCyan = 0x00FFFFC0;
+} // namespace colours
+
 /// Records the addresses the homepage link asks to open.
 class RecordingUrlOpener final : public UrlOpener {
 public:

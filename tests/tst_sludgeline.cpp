@@ -16,31 +16,9 @@
 
 using namespace tarnim;
 using namespace tarnim::test;
+using namespace tarnim::test::colours;
 
 namespace {
-
-// The colours of the sludge line, 0x00BBGGRR.
-constexpr quint32 kBrick = 0x000040C0;
-constexpr quint32 kOrange = 0x000080FF;
-constexpr quint32 kDarkBrown = 0x00004080;
-constexpr quint32 kPeach = 0x0080C0FF;
-constexpr quint32 kPalePeach = 0x00C0E0FF;
-constexpr quint32 kSalmon = 0x008080FF;
-constexpr quint32 kRed = 0x000000FF;
-constexpr quint32 kLightBlue = 0x00FF8080;
-constexpr quint32 kBlue = 0x00FF0000;
-constexpr quint32 kLightGreen = 0x0080FF80;
-constexpr quint32 kMidGreen = 0x0000C000;
-constexpr quint32 kGreen = 0x0000FF00;
-constexpr quint32 kDarkGreen = 0x00008000;
-constexpr quint32 kDeepGreen = 0x00004000;
-constexpr quint32 kLightCyan = 0x00FFFF80;
-constexpr quint32 kTeal = 0x00C0C000;
-constexpr quint32 kOlive = 0x0000C0C0;
-constexpr quint32 kLightGrey = 0x00C0C0C0;
-constexpr quint32 kGrey = 0x00808080;
-constexpr quint32 kDarkGrey = 0x00404040;
-constexpr quint32 kVeryLightGrey = 0x00E0E0E0;
 
 /// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
 QPoint pixelOf(double x, double y)

@@ -20,25 +20,11 @@
 
 using namespace tarnim;
 using namespace tarnim::test;
+using namespace tarnim::test::colours;
 
 namespace {
 
-// Colours, 0x00BBGGRR.
-constexpr quint32 kBlack = 0x00000000;
-constexpr quint32 kWhite = 0x00FFFFFF;
-constexpr quint32 kLightBlue = 0x00FF8080;
-constexpr quint32 kBlue = 0x00FF0000;
-constexpr quint32 kPaleCyan = 0x00FFFFC0;
-constexpr quint32 kTeal = 0x00C0C000;
-constexpr quint32 kPeach = 0x0080C0FF;
-constexpr quint32 kPalePeach = 0x00C0E0FF;
-constexpr quint32 kSalmon = 0x008080FF;
-constexpr quint32 kRed = 0x000000FF;
-constexpr quint32 kOlive = 0x0000C0C0;
-constexpr quint32 kBrick = 0x000040C0;
-constexpr quint32 kGrey = 0x00808080;
-constexpr quint32 kLightGrey = 0x00C0C0C0;
-constexpr quint32 kVeryLightGrey = 0x00E0E0E0;
+// What a visibility reads as, beside the colours.
 constexpr quint32 kHidden = 0;
 constexpr quint32 kShown = 1;
 

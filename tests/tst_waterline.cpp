@@ -12,23 +12,9 @@
 
 using namespace tarnim;
 using namespace tarnim::test;
+using namespace tarnim::test::colours;
 
 namespace {
-
-// The colours of the water line, 0x00BBGGRR.
-constexpr quint32 kLightBlue = 0x00FF8080;
-constexpr quint32 kBlue = 0x00FF0000;
-constexpr quint32 kPaleBlue = 0x00FFC0C0;
-constexpr quint32 kBrick = 0x000040C0;
-constexpr quint32 kLightGrey = 0x00C0C0C0;
-constexpr quint32 kGrey = 0x00808080;
-constexpr quint32 kBlack = 0x00000000;
-constexpr quint32 kWhite = 0x00FFFFFF;
-constexpr quint32 kYellow = 0x0000FFFF;
-constexpr quint32 kOlive = 0x0000C0C0;
-constexpr quint32 kTeal = 0x00C0C000;
-constexpr quint32 kMagenta = 0x00FF00FF;
-constexpr quint32 kViolet = 0x00FF80FF;
 
 /// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
 QPoint pixelOf(double x, double y)
