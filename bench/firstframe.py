@@ -1,45 +1,73 @@
 #!/usr/bin/env python3
-"""Waits for the Tarnim window to show its first painted frame and prints the milliseconds since
-the start time given in nanoseconds. A frame counts as painted once the top middle of the client
-area is the sheet's pink."""
-import struct
+"""Starts the program given, waits for its window to show the first painted frame, and prints
+the milliseconds from the start to that frame and the program's process id; the program keeps
+running. A frame counts as painted once the top middle of the client area is the sheet's pink.
+Talks to the X server directly (Xlib through ctypes), so each look costs well under a millisecond.
+
+    firstframe.py path/to/tarnim
+"""
+import ctypes
 import subprocess
 import sys
 import time
 
-PINK = (255, 192, 255)
+PINK = 0xFFC0FF
+
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                           ctypes.POINTER(ctypes.c_uint)]
+x11.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage = None  # a macro in Xlib; images are freed with XFree below
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+
+# Windows may vanish between listing and reading: ignore X errors.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
 
 
-def pixel(window, x, y):
-    data = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True, check=True).stdout
-    header = struct.unpack(">25I", data[:100])
-    header_size, width, bits_per_pixel, bytes_per_line, ncolors = header[0], header[4], header[11], header[12], header[19]
-    if bits_per_pixel != 32 or x >= width:
-        return None
-    offset = header_size + ncolors * 12 + y * bytes_per_line + x * 4
-    b, g, r = data[offset], data[offset + 1], data[offset + 2]
-    if header[7] == 1:  # MSB first byte order
-        r, g, b = data[offset + 1], data[offset + 2], data[offset + 3]
-    return (r, g, b)
+def find_windows(display, window, found):
+    """Every window named Tarnim: the toolkit makes more than the one it shows."""
+    name = ctypes.c_char_p()
+    if x11.XFetchName(display, window, ctypes.byref(name)) and name.value == b"Tarnim":
+        found.append(window)
+    root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if x11.XQueryTree(display, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+        for i in range(count.value):
+            find_windows(display, children[i], found)
+        if children:
+            x11.XFree(children)
+    return found
 
 
 def main():
-    start = int(sys.argv[1])
+    display = x11.XOpenDisplay(None)
+    start = time.time_ns()
+    program = subprocess.Popen([sys.argv[1]])
+    root = x11.XDefaultRootWindow(display)
     deadline = time.time() + 20
-    window = None
     while time.time() < deadline:
-        if window is None:
-            found = subprocess.run(["xdotool", "search", "--name", "^Tarnim$"], capture_output=True, text=True).stdout.split()
-            window = found[0] if found else None
-        if window is not None:
-            try:
-                if pixel(window, 575, 2) == PINK:
-                    print((time.time_ns() - start) // 1_000_000)
+        for window in find_windows(display, root, []):
+            image = x11.XGetImage(display, window, 575, 2, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+            if image:
+                pixel = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
+                x11.XFree(image)
+                if pixel == PINK:
+                    print((time.time_ns() - start) // 1_000_000, program.pid)
                     return
-            except subprocess.CalledProcessError:
-                pass
-        time.sleep(0.002)
-    print("never")
+        time.sleep(0.001)
+    print("never", program.pid)
 
 
 main()

@@ -24,10 +24,7 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 export DISPLAY=$display
 
 # Start the program and watch the window until its first frame shows the pink sheet.
-start=$(date +%s%N)
-"$program" &
-pid=$!
-first=$(python3 bench/firstframe.py "$start")
+read -r first pid < <(python3 bench/firstframe.py "$program")
 echo "first painted frame: ${first} ms after start"
 
 sleep 2 # start-up done
