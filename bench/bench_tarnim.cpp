@@ -1,7 +1,7 @@
 // What one paint and one second of animation cost, offscreen and on virtual clocks.
 //   build/bench/bench_tarnim
 
-#include "tarnim.h"
+#include "testsupport.h"
 #include "window/painting.h"
 #include "window/textlayout.h"
 #include "window/timerservice.h"
@@ -13,22 +13,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace tarnim;
+using Program = tarnim::test::Plant; ///< The whole program on virtual clocks, started.
 
 namespace {
-
-class NoBrowser final : public UrlOpener {
-public:
-    void open(const QUrl &) override { }
-};
-
-/// The whole program on virtual clocks, started as when the window opens.
-struct Program {
-    Program() { app.sheet().startTimers(); }
-    VirtualTimerService clock;
-    PictureStore pictures;
-    NoBrowser browser;
-    Tarnim app { clock, pictures, browser };
-};
 
 // Painting the whole window into an image.
 void fullPaint(benchmark::State &state)
@@ -38,7 +25,7 @@ void fullPaint(benchmark::State &state)
     const QRegion all(0, 0, kClientWidth, kClientHeight);
     for (auto _ : state) {
         QPainter painter(&image);
-        paintSheet(painter, program.app.sheet(), all);
+        paintSheet(painter, program.sheet, all);
     }
 }
 BENCHMARK(fullPaint)->Unit(benchmark::kMillisecond);
@@ -47,7 +34,7 @@ BENCHMARK(fullPaint)->Unit(benchmark::kMillisecond);
 void damagedPaint(benchmark::State &state)
 {
     Program program;
-    FlowSheet &sheet = program.app.sheet();
+    FlowSheet &sheet = program.sheet;
     QRegion damage;
     sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
     program.clock.advanceTo(1000);
@@ -67,7 +54,7 @@ BENCHMARK(damagedPaint)->Unit(benchmark::kMicrosecond);
 void oneSecondOfHandlers(benchmark::State &state)
 {
     Program program;
-    FlowSheet &sheet = program.app.sheet();
+    FlowSheet &sheet = program.sheet;
     int repaints = 0;
     sheet.setRepaintCallback([&](const QRegion &) { ++repaints; });
     for (auto _ : state)
@@ -81,7 +68,7 @@ BENCHMARK(oneSecondOfHandlers)->Unit(benchmark::kMicrosecond);
 void oneSecondAnimated(benchmark::State &state)
 {
     Program program;
-    FlowSheet &sheet = program.app.sheet();
+    FlowSheet &sheet = program.sheet;
     QRegion damage;
     sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
