@@ -2,6 +2,7 @@
 // frames, the stacking order, and repainting exactly what a handler changed.
 
 #include "testsupport.h"
+#include "window/framepacer.h"
 #include "window/layoutrow.h"
 #include "window/textlayout.h"
 
@@ -280,6 +281,41 @@ private slots:
             paintSheet(painter, still.sheet, changed);
         }
         QCOMPARE(image, still.render());
+    }
+
+    // Repaints come in frames of 50 ms: the first change opens one at once, changes until it is
+    // painted join it, and later ones wait for the next beat, or for the late-frame timer.
+    void framePacing()
+    {
+        std::int64_t now = 1000;
+        std::vector<QRegion> repaints;
+        FramePacer pacer([&](const QRegion &area) { repaints.push_back(area); }, [&] { return now; });
+        const QRegion a(0, 0, 10, 10), b(20, 0, 10, 10), c(40, 0, 10, 10), d(60, 0, 10, 10);
+
+        pacer.changed(a);
+        QCOMPARE(repaints, std::vector<QRegion> { a });
+        pacer.changed(b); // same beat, before the paint: joins it
+        QCOMPARE(repaints.size(), size_t(2));
+        QCOMPARE(repaints.back(), b);
+        pacer.painted();
+
+        now += 30; // the 30 ms clock: waits for the next beat
+        pacer.changed(c);
+        QCOMPARE(repaints.size(), size_t(2));
+        QVERIFY(pacer.waiting());
+        now += 17; // a beat woken a little early still opens the frame, with what waited
+        pacer.changed(d);
+        QCOMPARE(repaints.size(), size_t(3));
+        QCOMPARE(repaints.back(), c + d);
+        QVERIFY(!pacer.waiting());
+        pacer.painted();
+
+        now += 10; // nothing else changes: the late-frame timer repaints what waits
+        pacer.changed(a);
+        QVERIFY(pacer.waiting());
+        pacer.openFrame();
+        QCOMPARE(repaints.back(), a);
+        QVERIFY(!pacer.waiting());
     }
 
     // A system colour written at run time draws exactly like the default outline colour.

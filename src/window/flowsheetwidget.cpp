@@ -24,6 +24,7 @@ int toShift(Qt::KeyboardModifiers modifiers)
 FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_sheet(sheet)
+    , m_pacer([this](const QRegion &area) { update(area); })
     , m_router(sheet)
 {
     setWindowTitle(QStringLiteral("Tarnim"));
@@ -32,10 +33,7 @@ FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    m_lateFrame.setSingleShot(true);
-    m_lateFrame.setTimerType(Qt::PreciseTimer);
-    connect(&m_lateFrame, &QTimer::timeout, this, &FlowSheetWidget::openFrame);
-    m_sheet.setRepaintCallback([this](const QRegion &area) { scheduleRepaint(area); });
+    m_sheet.setRepaintCallback([this](const QRegion &area) { m_pacer.changed(area); });
 }
 
 FlowSheetWidget::~FlowSheetWidget()
@@ -43,39 +41,9 @@ FlowSheetWidget::~FlowSheetWidget()
     m_sheet.setRepaintCallback({});
 }
 
-// NOTE: Repaints come at most once a frame of 50 ms. Every repaint costs the window system a
-// fixed price (a flush and a round trip to the X server) that dwarfs the painting itself; the
-// clocks fall due at some 47 distinct moments a second, and repainting after each would take
-// several times the program's whole budget. The 50 ms clocks tick at every frame, so a frame
-// opens with them, and a change at another moment (the 30 ms clock's, a hover's) waits at most
-// one frame. A frame shows whole handlers only: each handler's changes are added at once.
-void FlowSheetWidget::scheduleRepaint(const QRegion &area)
-{
-    if (m_frameOpen) {
-        update(area);
-        return;
-    }
-    m_pending += area;
-    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : kFrameInterval;
-    // A little early still counts: clocks of one beat wake a millisecond apart at times.
-    if (since >= kFrameInterval - 5)
-        openFrame();
-    else if (!m_lateFrame.isActive())
-        m_lateFrame.start(int(kFrameInterval - since));
-}
-
-void FlowSheetWidget::openFrame()
-{
-    m_lateFrame.stop();
-    m_frameOpen = true;
-    m_sinceFrame.start();
-    update(m_pending);
-    m_pending = QRegion();
-}
-
 void FlowSheetWidget::paintEvent(QPaintEvent *event)
 {
-    m_frameOpen = false;
+    m_pacer.painted();
     QPainter painter(this);
     paintSheet(painter, m_sheet, event->region());
 }

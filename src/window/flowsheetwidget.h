@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framepacer.h"
 #include "mouserouter.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,17 +27,9 @@ protected:
 
 private:
     void updatePointer(QPoint pixel);
-    void scheduleRepaint(const QRegion &area);
-    void openFrame();
-
-    /// Shortest time between two repaints: the period of the plant's fastest common beat.
-    static constexpr int kFrameInterval = 50;
 
     FlowSheet &m_sheet;
-    QRegion m_pending;         ///< Changed since the last repaint, waiting for the next frame.
-    QElapsedTimer m_sinceFrame;
-    bool m_frameOpen = false;  ///< A repaint is on its way; what changes meanwhile joins it.
-    QTimer m_lateFrame;        ///< Repaints what waits when no further change opens a frame.
+    FramePacer m_pacer;
     MouseRouter m_router;
     std::map<std::int32_t, QCursor> m_cursors; ///< By picture handle.
     std::int32_t m_shownPointer = 0;
