@@ -29,6 +29,11 @@ void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int main(int argc, char *argv[])
 {
+    // NOTE: The window repaints a few small areas twenty times a second. Through X shared memory
+    // each repaint waits for the server to finish reading before the next may paint, a round
+    // trip that costs more than the painting; sending the few changed pixels costs less. Set
+    // before the toolkit connects to the display.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
