@@ -7,8 +7,10 @@
 #include "window/timerservice.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QUrl>
 
+#include <cmath>
 #include <vector>
 
 namespace tarnim::test {
@@ -79,6 +81,12 @@ struct StillSheet {
 inline quint32 bgr(QRgb rgb)
 {
     return quint32(qBlue(rgb)) << 16 | quint32(qGreen(rgb)) << 8 | quint32(qRed(rgb));
+}
+
+/// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
+inline QPoint pixelOf(double x, double y)
+{
+    return QPoint(int(std::floor(x / 15)), int(std::floor(y / 15)));
 }
 
 /// The colour of one pixel of a rendered window as 0x00BBGGRR.

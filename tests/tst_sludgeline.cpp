@@ -20,12 +20,6 @@ using namespace tarnim::test::colours;
 
 namespace {
 
-/// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
-QPoint pixelOf(double x, double y)
-{
-    return QPoint(int(std::floor(x / 15)), int(std::floor(y / 15)));
-}
-
 QString nameOf(const QString &array, int index)
 {
     return QStringLiteral("%1(%2)").arg(array).arg(index);

@@ -16,12 +16,6 @@ using namespace tarnim::test::colours;
 
 namespace {
 
-/// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
-QPoint pixelOf(double x, double y)
-{
-    return QPoint(int(std::floor(x / 15)), int(std::floor(y / 15)));
-}
-
 /// What a stored colour (a system colour included) draws as.
 quint32 drawnAs(Color color)
 {
