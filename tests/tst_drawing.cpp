@@ -283,6 +283,27 @@ private slots:
         QCOMPARE(image, still.render());
     }
 
+    // The window as the animation leaves it, repainted frame by frame only where handlers
+    // changed it, matches a fresh paint of the whole window: the lumps and trucks that moved are
+    // drawn at their new places and nothing is left where they were.
+    void animatedRepaintsMatchFullPaint()
+    {
+        Plant plant;
+        QImage image = plant.render();
+        QRegion changed;
+        plant.sheet.setRepaintCallback([&](const QRegion &area) { changed += area; });
+        for (std::int64_t ms = 50; ms <= 16000; ms += 50) {
+            plant.runTo(ms);
+            {
+                QPainter painter(&image);
+                paintSheet(painter, plant.sheet, changed);
+            }
+            changed = QRegion();
+            if (ms % 250 == 0)
+                QVERIFY2(image == plant.render(), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
+        }
+    }
+
     // Repaints come in frames of 50 ms: the first change opens one at once, changes until it is
     // painted join it, and later ones wait for the next beat, or for the late-frame timer.
     void framePacing()

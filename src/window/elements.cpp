@@ -18,6 +18,13 @@ Element::Element(FlowSheet &sheet, Kind kind, QString name, int index, Frame *pa
 {
 }
 
+void Element::moved()
+{
+    m_boxValid = false;
+    if (m_paintSlot >= 0)
+        m_sheet.boxMoved(m_paintSlot);
+}
+
 void Element::damage(const QRect &area) const
 {
     m_sheet.addDamage(area);

@@ -38,8 +38,7 @@ public:
     Frame *parent() const { return m_parent; }
 
     /// The pixels the element covers on the window, border or line width included; empty for a
-    /// clock. Also the area to repaint when it changes. Kept until the element moves, since
-    /// every repaint asks it of every element.
+    /// clock. Also the area to repaint when it changes. Kept until the element moves.
     QRect pixelBox() const
     {
         if (m_parent)
@@ -54,19 +53,22 @@ public:
 protected:
     virtual QRect computePixelBox() const { return {}; }
     /// Forgets the kept box after a change of place, size or border.
-    void moved() { m_boxValid = false; }
+    void moved();
     void damage(const QRect &area) const;
     void damageSelf() const { damage(pixelBox()); }
 
     FlowSheet &m_sheet;
 
 private:
+    friend class FlowSheet; // gives the element its place in the painting order
+
     Kind m_kind;
     QString m_name;
     int m_index;
     Frame *m_parent;
     mutable QRect m_box;
     mutable bool m_boxValid = false;
+    int m_paintSlot = -1; ///< Its place in the sheet's painting order; -1 if not drawn there.
 };
 
 /// What a curved figure's kept look depends on.

@@ -226,6 +226,33 @@ void FlowSheet::build(const Layout &layout)
                 break;
         }
     }
+
+    std::vector<Element *> drawn(m_windowless.rbegin(), m_windowless.rend());
+    drawn.insert(drawn.end(), m_frames.begin(), m_frames.end());
+    for (Element *element : drawn) {
+        element->m_paintSlot = int(m_paintOrder.size());
+        m_paintOrder.push_back(element);
+        m_paintBoxes.push_back(element->pixelBox());
+    }
+    m_boxStale.assign(m_paintOrder.size(), false);
+}
+
+void FlowSheet::boxMoved(int slot)
+{
+    if (m_boxStale[std::size_t(slot)])
+        return;
+    m_boxStale[std::size_t(slot)] = true;
+    m_movedSlots.push_back(slot);
+}
+
+const std::vector<QRect> &FlowSheet::paintBoxes() const
+{
+    for (const int slot : m_movedSlots) {
+        m_paintBoxes[std::size_t(slot)] = m_paintOrder[std::size_t(slot)]->pixelBox();
+        m_boxStale[std::size_t(slot)] = false;
+    }
+    m_movedSlots.clear();
+    return m_paintBoxes;
 }
 
 Element *FlowSheet::find(const QString &name, int index) const

@@ -81,6 +81,12 @@ public:
     const std::vector<Element *> &windowless() const { return m_windowless; }
     /// The three truck frames, in table order.
     const std::vector<Frame *> &frames() const { return m_frames; }
+    /// What the window draws, in the order it is drawn: the windowless elements from the last row
+    /// to the first, then the truck frames.
+    const std::vector<const Element *> &paintOrder() const { return m_paintOrder; }
+    /// The pixel box of each element of paintOrder(), at the same place. Kept side by side so
+    /// that a repaint finds what lies under a rectangle without visiting every element.
+    const std::vector<QRect> &paintBoxes() const;
     /// The clocks, in table order.
     const std::vector<Timer *> &timers() const { return m_timers; }
     /// An element by name and index (kNoIndex for a single element); nullptr if there is none.
@@ -107,7 +113,9 @@ public:
     QRegion takeDamage();
 
 private:
+    friend class Element; // reports moves
     void build(const Layout &layout);
+    void boxMoved(int slot);
     void flushDamage();
 
     TimerService &m_timerService;
@@ -116,6 +124,12 @@ private:
     std::vector<Element *> m_windowless;
     std::vector<Frame *> m_frames;
     std::vector<Timer *> m_timers;
+    std::vector<const Element *> m_paintOrder;
+    mutable std::vector<QRect> m_paintBoxes;
+    /// Places in paintOrder() whose box is out of date, each once (a hidden window paints
+    /// nothing for hours while the lumps keep moving).
+    mutable std::vector<int> m_movedSlots;
+    mutable std::vector<bool> m_boxStale;
     QRegion m_damage;
     int m_handlerDepth = 0;
     std::function<void(const QRegion &)> m_repaint;

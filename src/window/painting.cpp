@@ -289,6 +289,8 @@ bool isVisible(const Element &element)
         return static_cast<const Label &>(element).visible();
     case Kind::Image:
         return static_cast<const Image &>(element).visible();
+    case Kind::Frame:
+        return true;
     default:
         return false;
     }
@@ -309,9 +311,33 @@ void paintElement(QPainter &painter, const Element &element)
     case Kind::Image:
         paintImage(painter, static_cast<const Image &>(element));
         break;
+    case Kind::Frame:
+        paintFrame(painter, static_cast<const Frame &>(element));
+        break;
     default:
         break;
     }
+}
+
+} // namespace
+
+namespace {
+
+// QRect's own tests are calls into the library; a repaint makes thousands of them.
+bool overlap(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+QRect bounding(const QRect &a, const QRect &b)
+{
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+        QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+qint64 pixelCount(const QRect &r)
+{
+    return qint64(r.width()) * r.height();
 }
 
 } // namespace
@@ -320,16 +346,17 @@ std::vector<QRect> joinedRects(const QRegion &area)
 {
     // Joining two rectangles is worth it while it paints no more than this many pixels extra.
     constexpr int kWaste = 1024;
-    auto size = [](const QRect &r) { return qint64(r.width()) * r.height(); };
     std::vector<QRect> joined;
+    joined.reserve(std::size_t(area.rectCount()));
     for (QRect rect : area) {
         for (bool merged = true; merged;) {
             merged = false;
             for (auto it = joined.begin(); it != joined.end(); ++it) {
-                const QRect both = it->united(rect);
-                if (size(both) <= size(*it) + size(rect) + kWaste) {
+                const QRect both = bounding(*it, rect);
+                if (pixelCount(both) <= pixelCount(*it) + pixelCount(rect) + kWaste) {
                     rect = both;
-                    joined.erase(it);
+                    *it = joined.back();
+                    joined.pop_back();
                     merged = true;
                     break;
                 }
@@ -348,17 +375,14 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
     // blits only the overlap; clipped to a region of many rectangles every fill walks them all,
     // which made a typical repaint several times dearer. Neighbouring rectangles are joined
     // first: a frame's changes come as dozens of small boxes, many side by side.
-    const auto &elements = sheet.windowless();
+    const std::vector<const Element *> &order = sheet.paintOrder();
+    const std::vector<QRect> &boxes = sheet.paintBoxes();
     for (const QRect &rect : joinedRects(area)) {
         painter.setClipRect(rect);
         painter.fillRect(rect, toQColor(kPink));
-        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-            if (rect.intersects((*it)->pixelBox()) && isVisible(**it))
-                paintElement(painter, **it);
-        }
-        for (const Frame *frame : sheet.frames()) {
-            if (rect.intersects(frame->pixelBox()))
-                paintFrame(painter, *frame);
+        for (std::size_t slot = 0; slot < boxes.size(); ++slot) {
+            if (overlap(rect, boxes[slot]) && isVisible(*order[slot]))
+                paintElement(painter, *order[slot]);
         }
     }
     painter.setClipping(false);
