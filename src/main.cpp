@@ -2,6 +2,7 @@
 
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
+#include "window/framepacer.h"
 #include "window/textlayout.h"
 #include "window/timerservice.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
-    tarnim::QtTimerService timers;
+    tarnim::QtTimerService timers(tarnim::FramePacer::kFrameInterval);
     tarnim::PictureStore pictures;
     tarnim::DesktopUrlOpener browser;
     tarnim::Tarnim program(timers, pictures, browser);

@@ -1,5 +1,6 @@
 // The clock contract, in virtual time: first tick one interval after switching on, switching on
-// a running clock keeps its period, switching off stops it at once, missed ticks are dropped.
+// a running clock keeps its period, switching off stops it at once, missed ticks are dropped;
+// and how the program's real-time clocks keep it while waking only once a frame.
 
 #include "testsupport.h"
 #include "window/layoutrow.h"
@@ -11,9 +12,36 @@ using namespace tarnim::test;
 
 namespace {
 
+/// Real time as the program's clock service sees it, moved on by the test: the schedule is
+/// woken whenever it asks to be, and the times it woke at are kept.
+struct SteppedRealTime final : TimerService {
+    void start(Timer &timer) override { beats.start(timer, real); }
+    void stop(Timer &timer) override { beats.stop(timer); }
+    std::int64_t now() const { return beats.now(); }
+
+    /// Lets real time run to `until`, waking the schedule each time it asks.
+    void runTo(std::int64_t until)
+    {
+        for (auto wake = beats.wakeTime(); wake && *wake <= until; wake = beats.wakeTime())
+            wakeAt(*wake);
+        real = until;
+    }
+    void wakeAt(std::int64_t at)
+    {
+        real = at;
+        wakes.push_back(at);
+        beats.wake(at);
+    }
+
+    BeatSchedule beats { 50 };
+    std::int64_t real = 0;
+    std::vector<std::int64_t> wakes;
+};
+
 /// Three clocks of a small window of our own, each recording when it ticks.
-struct Clocks {
-    Clocks()
+template <typename Service>
+struct ClocksOn {
+    ClocksOn()
         : sheet(clock, pictures, Layout { { rows }, order })
     {
         for (Timer *timer : sheet.timers())
@@ -42,12 +70,13 @@ struct Clocks {
         TimerRow { .name = "suiT1", .interval = 500, .enabled = false },
     };
     static constexpr OrderEntry order[] = { { "daT" }, { "odT3" }, { "suiT1" } };
-    VirtualTimerService clock;
+    Service clock;
     PictureStore pictures;
     FlowSheet sheet;
     std::vector<std::pair<QString, std::int64_t>> ticks;
 };
 
+using Clocks = ClocksOn<VirtualTimerService>;
 using Times = std::vector<std::int64_t>;
 
 } // namespace
@@ -122,6 +151,48 @@ private slots:
         QCOMPARE(c.timesOf("daT").size(), size_t(3 + 1));
         c.clock.advanceTo(1500);
         QCOMPARE(c.timesOf("odT3"), (Times { 1100, 1300, 1500 }));
+    }
+
+    // In the program the clocks wake once a frame (50 ms), not at every tick: a tick that falls
+    // due between two frames is held to the next and delivered there, never before it falls
+    // due, in the same order and at the same times as on the exact time line.
+    void realTimeTicksComeInFrames()
+    {
+        ClocksOn<SteppedRealTime> real;
+        real.clock.real = 1000; // the window opens
+        real.sheet.startTimers();
+        real.clock.runTo(1400);
+        QCOMPARE(real.clock.wakes, (Times { 1052, 1102, 1152, 1202, 1252, 1302, 1352 }));
+
+        Clocks exact;
+        exact.sheet.startTimers();
+        exact.clock.advanceTo(350);
+        for (auto &[name, time] : exact.ticks)
+            time += 1000;
+        QCOMPARE(real.ticks, exact.ticks);
+
+        // A clock started a millisecond after a frame's beat still ticks in that frame.
+        real.clock.real = 1401;
+        real.sheet.suiT1().setEnabled(true);
+        real.clock.runTo(1902);
+        QCOMPARE(real.timesOf("suiT1"), (Times { 1901 }));
+        QCOMPARE(real.clock.wakes.back(), 1902);
+    }
+
+    // Woken more than a frame late (the thread was busy), each clock ticks once, and the frames
+    // go on from then.
+    void realTimeAfterABusyThread()
+    {
+        ClocksOn<SteppedRealTime> c;
+        c.clock.real = 1000;
+        c.sheet.startTimers();
+        c.clock.runTo(1100);
+        c.clock.wakeAt(2100);
+        QCOMPARE(c.timesOf("daT"), (Times { 1030, 2100 }));
+        QCOMPARE(c.timesOf("odT3"), (Times { 2100 }));
+        c.clock.runTo(2302);
+        QCOMPARE(c.clock.wakes, (Times { 1052, 2100, 2152, 2202, 2252, 2302 }));
+        QCOMPARE(c.timesOf("odT3"), (Times { 2100, 2300 }));
     }
 
     // When the window goes, its clocks go with it: no tick reaches a handler afterwards.
