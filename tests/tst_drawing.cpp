@@ -304,8 +304,9 @@ private slots:
         }
     }
 
-    // Repaints come in frames of 50 ms: the first change opens one at once, changes until it is
-    // painted join it, and later ones wait for the next beat, or for the late-frame timer.
+    // Repaints come in frames of 50 ms. A frame waits until every handler of its moment has run
+    // and then repaints all they changed at once; a change less than a beat after a frame waits
+    // for the next beat.
     void framePacing()
     {
         std::int64_t now = 1000;
@@ -314,29 +315,22 @@ private slots:
         const QRegion a(0, 0, 10, 10), b(20, 0, 10, 10), c(40, 0, 10, 10), d(60, 0, 10, 10);
 
         pacer.changed(a);
-        QCOMPARE(repaints, std::vector<QRegion> { a });
-        pacer.changed(b); // same beat, before the paint: joins it
-        QCOMPARE(repaints.size(), size_t(2));
-        QCOMPARE(repaints.back(), b);
-        pacer.painted();
+        pacer.changed(b); // the same moment
+        QVERIFY(repaints.empty());
+        QCOMPARE(pacer.msToFrame(), 0);
+        pacer.openFrame(); // the event loop has run all of the moment
+        QCOMPARE(repaints, std::vector<QRegion> { a + b });
+        QCOMPARE(pacer.msToFrame(), -1);
 
-        now += 30; // the 30 ms clock: waits for the next beat
+        now += 30; // a hover: waits for the next beat
         pacer.changed(c);
-        QCOMPARE(repaints.size(), size_t(2));
-        QVERIFY(pacer.waiting());
-        now += 17; // a beat woken a little early still opens the frame, with what waited
+        QVERIFY(pacer.msToFrame() > 15 && pacer.msToFrame() <= 20);
+        now += 17; // the beat comes a little early: its changes join what waited
         pacer.changed(d);
-        QCOMPARE(repaints.size(), size_t(3));
-        QCOMPARE(repaints.back(), c + d);
-        QVERIFY(!pacer.waiting());
-        pacer.painted();
-
-        now += 10; // nothing else changes: the late-frame timer repaints what waits
-        pacer.changed(a);
-        QVERIFY(pacer.waiting());
         pacer.openFrame();
-        QCOMPARE(repaints.back(), a);
-        QVERIFY(!pacer.waiting());
+        QCOMPARE(repaints.back(), c + d);
+        QCOMPARE(repaints.size(), size_t(2));
+        QCOMPARE(pacer.msToFrame(), -1);
     }
 
     // A system colour written at run time draws exactly like the default outline colour.

@@ -24,7 +24,7 @@ int toShift(Qt::KeyboardModifiers modifiers)
 FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_sheet(sheet)
-    , m_pacer([this](const QRegion &area) { update(area); })
+    , m_pacer([this](const QRegion &area) { repaint(area); })
     , m_router(sheet)
 {
     setWindowTitle(QStringLiteral("Tarnim"));
@@ -43,7 +43,6 @@ FlowSheetWidget::~FlowSheetWidget()
 
 void FlowSheetWidget::paintEvent(QPaintEvent *event)
 {
-    m_pacer.painted();
     QPainter painter(this);
     paintSheet(painter, m_sheet, event->region());
 }

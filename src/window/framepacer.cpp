@@ -10,29 +10,25 @@ FramePacer::FramePacer(Repaint repaint, Clock clock)
         m_steady.start();
         m_clock = [this] { return m_steady.elapsed(); };
     }
-    m_late.setSingleShot(true);
-    m_late.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_late, &QTimer::timeout, [this] { openFrame(); });
+    m_frame.setSingleShot(true);
+    m_frame.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_frame, &QTimer::timeout, [this] { openFrame(); });
 }
 
 void FramePacer::changed(const QRegion &area)
 {
-    if (m_frameOpen) {
-        m_repaint(area);
-        return;
-    }
     m_pending += area;
+    if (m_frame.isActive())
+        return;
+    // A zero timeout fires once the event loop has run everything due now: the other handlers
+    // of the same beat join the frame.
     const std::int64_t since = m_hadFrame ? m_clock() - m_lastFrame : kFrameInterval;
-    if (since >= kFrameInterval - kSlack)
-        openFrame();
-    else if (!m_late.isActive())
-        m_late.start(int(kFrameInterval - since));
+    m_frame.start(since >= kFrameInterval - kSlack ? 0 : int(kFrameInterval - since));
 }
 
 void FramePacer::openFrame()
 {
-    m_late.stop();
-    m_frameOpen = true;
+    m_frame.stop();
     m_hadFrame = true;
     m_lastFrame = m_clock();
     const QRegion area = m_pending;

@@ -12,11 +12,9 @@ namespace tarnim {
 /// Paces the window's repaints to frames of 50 ms.
 ///
 /// NOTE: Every repaint costs the window system a fixed price (a flush and a round trip to the X
-/// server) that dwarfs the painting itself. The clocks fall due at some 47 distinct moments a
-/// second, and repainting after each would take several times the program's whole budget. The
-/// 50 ms clocks tick at every frame, so a frame opens with them, and a change at another moment
-/// (the 30 ms clock's, a hover's) waits at most one frame. A frame shows whole handlers only:
-/// each handler's changes come in at once.
+/// server) that dwarfs the painting itself. A frame waits until every handler of its moment has
+/// run, so the whole beat goes to the X server in one repaint; a change at another moment (a
+/// hover's) waits for the next beat. A frame shows whole handlers only.
 class FramePacer {
 public:
     using Repaint = std::function<void(const QRegion &)>;
@@ -24,21 +22,19 @@ public:
 
     /// Shortest time between two frames: the period of the plant's fastest common beat.
     static constexpr int kFrameInterval = 50;
-    /// A frame may open this much early: clocks of one beat wake a millisecond apart at times.
+    /// A frame may open this much early: a beat's wake may come a little early or late.
     static constexpr int kSlack = 5;
 
-    /// `repaint` asks the window to repaint an area; `clock` tells the time (a steady clock
-    /// when left out).
+    /// `repaint` repaints an area at once; `clock` tells the time (a steady clock when left out).
     explicit FramePacer(Repaint repaint, Clock clock = {});
 
     /// A handler changed `area`.
     void changed(const QRegion &area);
-    /// The window has painted what it was asked to.
-    void painted() { m_frameOpen = false; }
-    /// Repaints what waits (the late-frame timer calls this when no change opened a frame).
+    /// Repaints what waits (the frame timer calls this once the moment's handlers have run, or
+    /// at the next beat).
     void openFrame();
-    /// Whether changes wait for a frame, with the late-frame timer running.
-    bool waiting() const { return m_late.isActive(); }
+    /// Milliseconds until the frame that changes wait for; -1 when none waits.
+    int msToFrame() const { return m_frame.remainingTime(); }
 
 private:
     Repaint m_repaint;
@@ -46,9 +42,8 @@ private:
     QElapsedTimer m_steady;
     std::int64_t m_lastFrame = 0;
     bool m_hadFrame = false;
-    bool m_frameOpen = false; ///< A repaint is on its way; what changes meanwhile joins it.
-    QRegion m_pending;        ///< Changed since the last frame, waiting for the next.
-    QTimer m_late;            ///< Opens a frame for what waits when no further change does.
+    QRegion m_pending; ///< Changed since the last frame, waiting for the next.
+    QTimer m_frame;    ///< Opens the next frame.
 };
 
 } // namespace tarnim
