@@ -312,14 +312,14 @@ private slots:
         std::int64_t now = 1000;
         std::vector<QRegion> repaints;
         FramePacer pacer([&](const QRegion &area) { repaints.push_back(area); }, [&] { return now; });
-        const QRegion a(0, 0, 10, 10), b(20, 0, 10, 10), c(40, 0, 10, 10), d(60, 0, 10, 10);
+        const Damage a { QRect(0, 0, 10, 10) }, b { QRect(20, 0, 10, 10) }, c { QRect(40, 0, 10, 10) }, d { QRect(60, 0, 10, 10) };
 
         pacer.changed(a);
         pacer.changed(b); // the same moment
         QVERIFY(repaints.empty());
         QCOMPARE(pacer.msToFrame(), 0);
         pacer.openFrame(); // the event loop has run all of the moment
-        QCOMPARE(repaints, std::vector<QRegion> { a + b });
+        QCOMPARE(repaints, std::vector<QRegion> { a.region() + b.region() });
         QCOMPARE(pacer.msToFrame(), -1);
 
         now += 30; // a hover: waits for the next beat
@@ -328,7 +328,7 @@ private slots:
         now += 17; // the beat comes a little early: its changes join what waited
         pacer.changed(d);
         pacer.openFrame();
-        QCOMPARE(repaints.back(), c + d);
+        QCOMPARE(repaints.back(), c.region() + d.region());
         QCOMPARE(repaints.size(), size_t(2));
         QCOMPARE(pacer.msToFrame(), -1);
     }

@@ -283,13 +283,12 @@ void FlowSheet::runHandler(const std::function<void()> &handler)
 
 void FlowSheet::addDamage(const QRect &area)
 {
-    if (!area.isEmpty())
-        m_damage += area;
+    m_damage.add(area);
 }
 
-QRegion FlowSheet::takeDamage()
+Damage FlowSheet::takeDamage()
 {
-    QRegion damage;
+    Damage damage;
     std::swap(damage, m_damage);
     return damage;
 }
@@ -298,9 +297,11 @@ void FlowSheet::flushDamage()
 {
     if (m_damage.isEmpty())
         return;
-    const QRegion damage = takeDamage();
+    // Swapped rather than moved, so that both lists keep their room from frame to frame.
+    std::swap(m_flushing, m_damage);
+    m_damage.clear();
     if (m_repaint)
-        m_repaint(damage);
+        m_repaint(m_flushing);
 }
 
 } // namespace tarnim

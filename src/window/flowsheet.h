@@ -1,5 +1,6 @@
 #pragma once
 
+#include "damage.h"
 #include "elementarray.h"
 #include "elements.h"
 #include "picture.h"
@@ -105,12 +106,12 @@ public:
     /// Runs one handler and then hands what it changed to the repaint callback.
     void runHandler(const std::function<void()> &handler);
     /// Called with the changed area after each handler that changed anything.
-    void setRepaintCallback(std::function<void(const QRegion &)> callback) { m_repaint = std::move(callback); }
+    void setRepaintCallback(std::function<void(const Damage &)> callback) { m_repaint = std::move(callback); }
 
     /// Records an area to repaint (element setters call this).
     void addDamage(const QRect &area);
     /// The area recorded since the last call, emptied.
-    QRegion takeDamage();
+    Damage takeDamage();
 
 private:
     friend class Element; // reports moves
@@ -130,9 +131,10 @@ private:
     /// nothing for hours while the lumps keep moving).
     mutable std::vector<int> m_movedSlots;
     mutable std::vector<bool> m_boxStale;
-    QRegion m_damage;
+    Damage m_damage;
+    Damage m_flushing; ///< What the repaint callback is being handed.
     int m_handlerDepth = 0;
-    std::function<void(const QRegion &)> m_repaint;
+    std::function<void(const Damage &)> m_repaint;
 };
 
 } // namespace tarnim

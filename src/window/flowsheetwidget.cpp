@@ -33,7 +33,7 @@ FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    m_sheet.setRepaintCallback([this](const QRegion &area) { m_pacer.changed(area); });
+    m_sheet.setRepaintCallback([this](const Damage &area) { m_pacer.changed(area); });
 }
 
 FlowSheetWidget::~FlowSheetWidget()

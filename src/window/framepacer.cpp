@@ -15,9 +15,9 @@ FramePacer::FramePacer(Repaint repaint, Clock clock)
     QObject::connect(&m_frame, &QTimer::timeout, [this] { openFrame(); });
 }
 
-void FramePacer::changed(const QRegion &area)
+void FramePacer::changed(const Damage &area)
 {
-    m_pending += area;
+    m_pending.add(area);
     if (m_frame.isActive())
         return;
     // A zero timeout fires once the event loop has run everything due now: the other handlers
@@ -31,8 +31,8 @@ void FramePacer::openFrame()
     m_frame.stop();
     m_hadFrame = true;
     m_lastFrame = m_clock();
-    const QRegion area = m_pending;
-    m_pending = QRegion();
+    const QRegion area = m_pending.region();
+    m_pending.clear();
     m_repaint(area);
 }
 

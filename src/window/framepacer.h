@@ -1,5 +1,7 @@
 #pragma once
 
+#include "damage.h"
+
 #include <QElapsedTimer>
 #include <QRegion>
 #include <QTimer>
@@ -29,7 +31,7 @@ public:
     explicit FramePacer(Repaint repaint, Clock clock = {});
 
     /// A handler changed `area`.
-    void changed(const QRegion &area);
+    void changed(const Damage &area);
     /// Repaints what waits (the frame timer calls this once the moment's handlers have run, or
     /// at the next beat).
     void openFrame();
@@ -42,7 +44,7 @@ private:
     QElapsedTimer m_steady;
     std::int64_t m_lastFrame = 0;
     bool m_hadFrame = false;
-    QRegion m_pending; ///< Changed since the last frame, waiting for the next.
+    Damage m_pending; ///< Changed since the last frame, waiting for the next.
     QTimer m_frame;    ///< Opens the next frame.
 };
 
