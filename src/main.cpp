@@ -65,6 +65,10 @@ int main(int argc, char *argv[])
         frame.moveCenter(available.center());
         window.move(frame.topLeft());
     }
+    // The frame of a beat is painted as soon as the beat's handlers have run.
+    timers.setAfterWake([&window] { window.paintDueFrame(); });
     program.sheet().startTimers();
-    return app.exec();
+    const int status = app.exec();
+    timers.setAfterWake({});
+    return status;
 }

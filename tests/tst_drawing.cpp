@@ -318,13 +318,15 @@ private slots:
         pacer.changed(b); // the same moment
         QVERIFY(repaints.empty());
         QCOMPARE(pacer.msToFrame(), 0);
-        pacer.openFrame(); // the event loop has run all of the moment
+        pacer.openDueFrame(); // the clocks have run all of the moment
         QCOMPARE(repaints, std::vector<QRegion> { a.region() + b.region() });
         QCOMPARE(pacer.msToFrame(), -1);
 
         now += 30; // a hover: waits for the next beat
         pacer.changed(c);
         QVERIFY(pacer.msToFrame() > 15 && pacer.msToFrame() <= 20);
+        pacer.openDueFrame(); // not due yet
+        QCOMPARE(repaints.size(), size_t(1));
         now += 17; // the beat comes a little early: its changes join what waited
         pacer.changed(d);
         pacer.openFrame();

@@ -19,6 +19,9 @@ public:
     explicit FlowSheetWidget(FlowSheet &sheet, QWidget *parent = nullptr);
     ~FlowSheetWidget() override;
 
+    /// Paints the changes of the beat whose handlers have just run, if its frame is due.
+    void paintDueFrame() { m_pacer.openDueFrame(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

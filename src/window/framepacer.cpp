@@ -26,6 +26,12 @@ void FramePacer::changed(const Damage &area)
     m_frame.start(since >= kFrameInterval - kSlack ? 0 : int(kFrameInterval - since));
 }
 
+void FramePacer::openDueFrame()
+{
+    if (m_frame.isActive() && m_frame.interval() == 0)
+        openFrame();
+}
+
 void FramePacer::openFrame()
 {
     m_frame.stop();

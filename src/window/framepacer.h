@@ -35,6 +35,9 @@ public:
     /// Repaints what waits (the frame timer calls this once the moment's handlers have run, or
     /// at the next beat).
     void openFrame();
+    /// Repaints what waits if its frame is due now: the clocks call this once a beat's handlers
+    /// have all run, sparing the frame timer a turn of the event loop.
+    void openDueFrame();
     /// Milliseconds until the frame that changes wait for; -1 when none waits.
     int msToFrame() const { return m_frame.remainingTime(); }
 

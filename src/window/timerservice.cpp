@@ -125,6 +125,8 @@ QtTimerService::QtTimerService(int beat)
     QObject::connect(&m_wake, &QTimer::timeout, [this] {
         m_beats.wake(m_elapsed.elapsed());
         arm();
+        if (m_afterWake)
+            m_afterWake();
     });
 }
 

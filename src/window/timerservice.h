@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -111,6 +112,8 @@ public:
     explicit QtTimerService(int beat);
     void start(Timer &timer) override;
     void stop(Timer &timer) override;
+    /// Called after each wake, once every tick it delivered has run.
+    void setAfterWake(std::function<void()> afterWake) { m_afterWake = std::move(afterWake); }
 
 private:
     void arm();
@@ -118,6 +121,7 @@ private:
     BeatSchedule m_beats;
     QElapsedTimer m_elapsed;
     QTimer m_wake;
+    std::function<void()> m_afterWake;
 };
 
 /// Virtual time for tests and benchmarks: nothing ticks until advance() is called, and then
