@@ -23,9 +23,20 @@ trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 
-# Start the program and watch the window until its first frame shows the pink sheet.
-read -r first pid < <(python3 bench/firstframe.py "$program")
-echo "first painted frame: ${first} ms after start"
+# Start the program and watch the window until its first frame shows the pink sheet. The first
+# start after a build also pays for reading the program from disk, so five starts are timed and
+# the middle one is reported; the last start stays running for the rest.
+starts=()
+for run in 1 2 3 4 5; do
+    if [[ -n $pid ]]; then
+        kill "$pid"
+        while [[ -e /proc/$pid ]]; do sleep 0.05; done
+    fi
+    read -r first pid < <(python3 bench/firstframe.py "$program")
+    starts+=("$first")
+done
+sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
+echo "first painted frame: ${sorted[2]} ms after start (middle of five starts: ${starts[*]} ms)"
 
 sleep 2 # start-up done
 ticks=$(getconf CLK_TCK)
