@@ -237,21 +237,14 @@ void FlowSheet::build(const Layout &layout)
     m_boxStale.assign(m_paintOrder.size(), false);
 }
 
-void FlowSheet::boxMoved(int slot)
-{
-    if (m_boxStale[std::size_t(slot)])
-        return;
-    m_boxStale[std::size_t(slot)] = true;
-    m_movedSlots.push_back(slot);
-}
-
 const std::vector<QRect> &FlowSheet::paintBoxes() const
 {
-    for (const int slot : m_movedSlots) {
-        m_paintBoxes[std::size_t(slot)] = m_paintOrder[std::size_t(slot)]->pixelBox();
-        m_boxStale[std::size_t(slot)] = false;
+    for (std::size_t slot = 0; slot < m_boxStale.size(); ++slot) {
+        if (m_boxStale[slot]) {
+            m_paintBoxes[slot] = m_paintOrder[slot]->pixelBox();
+            m_boxStale[slot] = false;
+        }
     }
-    m_movedSlots.clear();
     return m_paintBoxes;
 }
 

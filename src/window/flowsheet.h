@@ -116,7 +116,7 @@ public:
 private:
     friend class Element; // reports moves
     void build(const Layout &layout);
-    void boxMoved(int slot);
+    void boxMoved(int slot) { m_boxStale[std::size_t(slot)] = true; }
     void flushDamage();
 
     TimerService &m_timerService;
@@ -127,10 +127,7 @@ private:
     std::vector<Timer *> m_timers;
     std::vector<const Element *> m_paintOrder;
     mutable std::vector<QRect> m_paintBoxes;
-    /// Places in paintOrder() whose box is out of date, each once (a hidden window paints
-    /// nothing for hours while the lumps keep moving).
-    mutable std::vector<int> m_movedSlots;
-    mutable std::vector<bool> m_boxStale;
+    mutable std::vector<bool> m_boxStale; ///< Whose box in m_paintBoxes is out of date.
     Damage m_damage;
     Damage m_flushing; ///< What the repaint callback is being handed.
     int m_handlerDepth = 0;

@@ -319,10 +319,6 @@ void paintElement(QPainter &painter, const Element &element)
     }
 }
 
-} // namespace
-
-namespace {
-
 // QRect's own tests are calls into the library; a repaint makes thousands of them.
 bool overlap(const QRect &a, const QRect &b)
 {
