@@ -35,12 +35,12 @@ void damagedPaint(benchmark::State &state)
 {
     Program program;
     FlowSheet &sheet = program.sheet;
-    QRegion damage;
-    sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
+    Damage damage;
+    sheet.setRepaintCallback([&](const Damage &area) { damage.add(area); });
     program.clock.advanceTo(1000);
-    damage = {};
+    damage.clear();
     program.clock.advance(50);
-    const QRegion typical = damage;
+    const QRegion typical = damage.region();
     state.counters["rects"] = double(typical.rectCount());
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -56,7 +56,7 @@ void oneSecondOfHandlers(benchmark::State &state)
     Program program;
     FlowSheet &sheet = program.sheet;
     int repaints = 0;
-    sheet.setRepaintCallback([&](const QRegion &) { ++repaints; });
+    sheet.setRepaintCallback([&](const Damage &) { ++repaints; });
     for (auto _ : state)
         program.clock.advance(1000);
     state.counters["repaints/s"] = benchmark::Counter(double(repaints) / double(state.iterations()));
@@ -64,20 +64,20 @@ void oneSecondOfHandlers(benchmark::State &state)
 BENCHMARK(oneSecondOfHandlers)->Unit(benchmark::kMicrosecond);
 
 // One second of animation as the window shows it: every handler, and a repaint of what changed
-// every 50 ms frame.
+// every 50 ms frame, its boxes merged once.
 void oneSecondAnimated(benchmark::State &state)
 {
     Program program;
     FlowSheet &sheet = program.sheet;
-    QRegion damage;
-    sheet.setRepaintCallback([&](const QRegion &area) { damage += area; });
+    Damage damage;
+    sheet.setRepaintCallback([&](const Damage &area) { damage.add(area); });
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         for (int frame = 0; frame < 20; ++frame) {
             program.clock.advance(50);
             QPainter painter(&image);
-            paintSheet(painter, sheet, damage);
-            damage = QRegion();
+            paintSheet(painter, sheet, damage.region());
+            damage.clear();
         }
     }
 }

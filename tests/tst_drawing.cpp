@@ -262,6 +262,48 @@ private slots:
         QCOMPARE(repaints.at(0), QRegion(QRect(100, 20, 20, 20)) + QRegion(QRect(200, 20, 20, 20)));
     }
 
+    // The boxes of a frame, merged, cover exactly their union, in the toolkit's own banded form:
+    // equal to the region the toolkit builds box by box, rectangle for rectangle.
+    void damageRegionIsTheUnionOfItsBoxes_data()
+    {
+        QTest::addColumn<std::vector<QRect>>("boxes");
+        QTest::newRow("none") << std::vector<QRect> {};
+        QTest::newRow("one") << std::vector<QRect> { QRect(5, 5, 10, 10) };
+        QTest::newRow("twice the same") << std::vector<QRect> { QRect(5, 5, 10, 10), QRect(5, 5, 10, 10) };
+        QTest::newRow("one inside another") << std::vector<QRect> { QRect(0, 0, 30, 30), QRect(10, 10, 5, 5) };
+        QTest::newRow("side by side") << std::vector<QRect> { QRect(0, 0, 10, 10), QRect(10, 0, 10, 10) };
+        QTest::newRow("one above another") << std::vector<QRect> { QRect(0, 0, 10, 10), QRect(0, 10, 10, 10) };
+        QTest::newRow("a gap between rows") << std::vector<QRect> { QRect(0, 0, 10, 10), QRect(0, 12, 10, 10) };
+        QTest::newRow("a cross") << std::vector<QRect> { QRect(10, 0, 10, 40), QRect(0, 10, 40, 10) };
+        QTest::newRow("steps") << std::vector<QRect> { QRect(0, 0, 20, 10), QRect(10, 5, 20, 10), QRect(20, 10, 20, 10) };
+        // Frames as the animation makes them: dozens of small boxes, many overlapping.
+        for (int seed = 1; seed <= 40; ++seed) {
+            std::uint32_t state = std::uint32_t(seed) * 2654435761u;
+            const auto next = [&](int below) {
+                state = state * 1664525u + 1013904223u;
+                return int((state >> 8) % std::uint32_t(below));
+            };
+            std::vector<QRect> boxes;
+            for (int i = next(60); i >= 0; --i)
+                boxes.emplace_back(next(300), next(200), 1 + next(90), 1 + next(50));
+            QTest::newRow(qPrintable(QStringLiteral("random %1").arg(seed))) << boxes;
+        }
+    }
+    void damageRegionIsTheUnionOfItsBoxes()
+    {
+        QFETCH(std::vector<QRect>, boxes);
+        Damage damage;
+        QRegion expected;
+        for (const QRect &box : boxes) {
+            damage.add(box);
+            expected += box;
+        }
+        const QRegion region = damage.region();
+        QCOMPARE(region, expected);
+        QCOMPARE(std::vector<QRect>(region.begin(), region.end()), std::vector<QRect>(expected.begin(), expected.end()));
+        QCOMPARE(region.boundingRect(), expected.boundingRect());
+    }
+
     // Painting only the damaged area gives the same pixels as painting the whole window.
     void damagedPaintMatchesFullPaint()
     {
@@ -290,15 +332,15 @@ private slots:
     {
         Plant plant;
         QImage image = plant.render();
-        QRegion changed;
-        plant.sheet.setRepaintCallback([&](const QRegion &area) { changed += area; });
+        Damage changed;
+        plant.sheet.setRepaintCallback([&](const Damage &area) { changed.add(area); });
         for (std::int64_t ms = 50; ms <= 16000; ms += 50) {
             plant.runTo(ms);
             {
                 QPainter painter(&image);
-                paintSheet(painter, plant.sheet, changed);
+                paintSheet(painter, plant.sheet, changed.region());
             }
-            changed = QRegion();
+            changed.clear();
             if (ms % 250 == 0)
                 QVERIFY2(image == plant.render(), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
         }

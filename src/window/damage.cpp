@@ -1,21 +1,91 @@
 #include "damage.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace tarnim {
 
 QRegion Damage::region() const
 {
-    // A box is often recorded twice in a frame (a block lit and put out again); merge each once.
-    std::vector<QRect> boxes = m_boxes;
-    const auto key = [](const QRect &r) { return std::make_tuple(r.top(), r.left(), r.bottom(), r.right()); };
-    std::sort(boxes.begin(), boxes.end(), [&](const QRect &a, const QRect &b) { return key(a) < key(b); });
-    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
+    // NOTE: Built band by band and handed over in the toolkit's own form. Uniting the boxes one
+    // by one copies and re-bands the whole region at each box, which cost as much as the
+    // handlers of a frame.
+    std::vector<int> edges;
+    edges.reserve(m_boxes.size() * 2);
+    for (const QRect &box : m_boxes) {
+        edges.push_back(box.top());
+        edges.push_back(box.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<QRect> banded;
+    std::vector<std::pair<int, int>> spans, previous;
+    std::size_t previousFirst = 0; ///< Where the band above starts in `banded`.
+    int previousBottom = 0;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1] - 1;
+        spans.clear();
+        for (const QRect &box : m_boxes) {
+            if (box.top() <= top && box.bottom() >= bottom)
+                spans.emplace_back(box.left(), box.right());
+        }
+        std::sort(spans.begin(), spans.end());
+        // Overlapping and touching spans become one.
+        std::size_t merged = 0;
+        for (const auto &span : spans) {
+            if (merged > 0 && span.first <= spans[merged - 1].second + 1)
+                spans[merged - 1].second = std::max(spans[merged - 1].second, span.second);
+            else
+                spans[merged++] = span;
+        }
+        spans.resize(merged);
+        if (spans.empty())
+            continue;
+        // A band that continues the one above with the same spans grows it instead.
+        if (top == previousBottom + 1 && spans == previous && !banded.empty()) {
+            for (std::size_t i = previousFirst; i < banded.size(); ++i)
+                banded[i].setBottom(bottom);
+        } else {
+            previousFirst = banded.size();
+            for (const auto &[left, right] : spans)
+                banded.emplace_back(QPoint(left, top), QPoint(right, bottom));
+            std::swap(previous, spans);
+        }
+        previousBottom = bottom;
+    }
     QRegion region;
-    for (const QRect &box : boxes)
-        region += box;
+    region.setRects(banded.data(), int(banded.size()));
     return region;
+}
+
+std::vector<QRect> joinedRects(std::vector<QRect> rects, int waste)
+{
+    const auto pixels = [](const QRect &r) { return qint64(r.width()) * r.height(); };
+    // Inline: QRect's own are calls into the library.
+    const auto bounding = [](const QRect &a, const QRect &b) {
+        return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+            QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+    };
+    std::vector<QRect> joined;
+    joined.reserve(rects.size());
+    for (QRect rect : rects) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = joined.begin(); it != joined.end(); ++it) {
+                const QRect both = bounding(*it, rect);
+                if (pixels(both) <= pixels(*it) + pixels(rect) + waste) {
+                    rect = both;
+                    *it = joined.back();
+                    joined.pop_back();
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        joined.push_back(rect);
+    }
+    return joined;
 }
 
 } // namespace tarnim

@@ -43,4 +43,8 @@ private:
     std::vector<QRect> m_boxes;
 };
 
+/// `rects` with neighbours joined while the joined rectangle covers at most `waste` pixels more
+/// than the two it replaces: fewer, larger rectangles to paint or send.
+std::vector<QRect> joinedRects(std::vector<QRect> rects, int waste);
+
 } // namespace tarnim

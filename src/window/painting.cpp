@@ -325,43 +325,7 @@ bool overlap(const QRect &a, const QRect &b)
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-QRect bounding(const QRect &a, const QRect &b)
-{
-    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-        QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
-qint64 pixelCount(const QRect &r)
-{
-    return qint64(r.width()) * r.height();
-}
-
 } // namespace
-
-std::vector<QRect> joinedRects(const QRegion &area)
-{
-    // Joining two rectangles is worth it while it paints no more than this many pixels extra.
-    constexpr int kWaste = 1024;
-    std::vector<QRect> joined;
-    joined.reserve(std::size_t(area.rectCount()));
-    for (QRect rect : area) {
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (auto it = joined.begin(); it != joined.end(); ++it) {
-                const QRect both = bounding(*it, rect);
-                if (pixelCount(both) <= pixelCount(*it) + pixelCount(rect) + kWaste) {
-                    rect = both;
-                    *it = joined.back();
-                    joined.pop_back();
-                    merged = true;
-                    break;
-                }
-            }
-        }
-        joined.push_back(rect);
-    }
-    return joined;
-}
 
 void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
 {
@@ -373,7 +337,9 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
     // first: a frame's changes come as dozens of small boxes, many side by side.
     const std::vector<const Element *> &order = sheet.paintOrder();
     const std::vector<QRect> &boxes = sheet.paintBoxes();
-    for (const QRect &rect : joinedRects(area)) {
+    // Joining two rectangles is worth it while it paints no more than this many pixels extra.
+    constexpr int kWaste = 1024;
+    for (const QRect &rect : joinedRects(std::vector<QRect>(area.begin(), area.end()), kWaste)) {
         painter.setClipRect(rect);
         painter.fillRect(rect, toQColor(kPink));
         for (std::size_t slot = 0; slot < boxes.size(); ++slot) {

@@ -35,9 +35,6 @@ void paintLabel(QPainter &painter, const Label &label);
 void paintImage(QPainter &painter, const Image &image);
 void paintFrame(QPainter &painter, const Frame &frame);
 
-/// The rectangles of `area`, neighbours joined where that paints few extra pixels.
-std::vector<QRect> joinedRects(const QRegion &area);
-
 /// Paints the window within `area`: the pink background, the windowless elements from the last
 /// row to the first, then the truck frames with their parts.
 void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area);
