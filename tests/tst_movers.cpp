@@ -7,6 +7,7 @@
 #include "window/textlayout.h"
 
 #include <QList>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -374,8 +375,6 @@ private slots:
         QTest::addColumn<QStringList>("moved");
         QTest::addColumn<QList<int>>("indices");
 
-        QTest::newRow("upper pair") << "hanT1" << QStringList { "hanF", "hanF" } << QList<int> { 0, 1 };
-        QTest::newRow("bottom truck") << "hanT3" << QStringList { "hanF" } << QList<int> { 2 };
         QTest::newRow("sludge lump") << "odT20" << QStringList { "tinsa" } << QList<int> { 3 };
         QTest::newRow("grit lumps") << "odT1" << QStringList { "tinsa", "tinsa" } << QList<int> { 0, 1 };
     }
@@ -433,6 +432,51 @@ private slots:
             QVERIFY(still.repainted.contains(between));
             QVERIFY(!still.repainted.intersects(otherCorner));
         }
+    }
+
+    // A truck is one rigid picture: a move within the same pixel repaints nothing, and a move
+    // to the next pixel repaints the box it leaves and the box it enters; the window repainted
+    // there alone shows the truck at its new place exactly.
+    void truckMoveRepaintsWhatChanged_data()
+    {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QList<int>>("trucks");
+        QTest::newRow("upper pair") << "hanT1" << QList<int> { 0, 1 };
+        QTest::newRow("bottom truck") << "hanT3" << QList<int> { 2 };
+    }
+    void truckMoveRepaintsWhatChanged()
+    {
+        QFETCH(QString, timer);
+        QFETCH(QList<int>, trucks);
+
+        MoverSheet still;
+        const auto boxes = [&] {
+            QRegion region;
+            for (int truck : trucks)
+                region += still.sheet.hanF(truck).pixelBox();
+            return region;
+        };
+        QImage image = still.render();
+        int moves = 0, stills = 0;
+        for (int tick = 0; tick < 12; ++tick) {
+            const QRegion before = boxes();
+            still.tick(timerNamed(still.sheet, timer));
+            const QRegion after = boxes();
+            if (after == before) {
+                QCOMPARE(still.repaints, 0);
+                ++stills;
+                continue;
+            }
+            ++moves;
+            QCOMPARE(still.repaints, 1);
+            QCOMPARE(still.repainted, before + after);
+            {
+                QPainter painter(&image);
+                paintSheet(painter, still.sheet, still.repainted);
+            }
+            QVERIFY2(image == still.render(), qPrintable(QStringLiteral("after tick %1").arg(tick)));
+        }
+        QVERIFY(moves > 0 && stills > 0);
     }
 
     // A jump repaints both the place left and the restart place, so no truck is left behind.

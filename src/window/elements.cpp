@@ -267,11 +267,16 @@ void Frame::setLeft(float left)
 {
     if (left == m_left)
         return;
-    // What it uncovers and what it covers now.
-    damageSelf();
+    const QRect from = pixelBox();
     m_left = left;
     moved();
-    damageSelf();
+    const QRect to = pixelBox();
+    // The frame is drawn as one rigid picture: a move within the same pixel shows nothing new.
+    if (to == from)
+        return;
+    // What it uncovers and what it covers now.
+    damage(from);
+    damage(to);
 }
 
 QRect Frame::computePixelBox() const

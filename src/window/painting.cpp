@@ -322,7 +322,7 @@ void paintElement(QPainter &painter, const Element &element)
 // QRect's own tests are calls into the library; a repaint makes thousands of them.
 bool overlap(const QRect &a, const QRect &b)
 {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    return (a.left() <= b.right()) & (b.left() <= a.right()) & (a.top() <= b.bottom()) & (b.top() <= a.bottom());
 }
 
 } // namespace
@@ -339,12 +339,21 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
     const std::vector<QRect> &boxes = sheet.paintBoxes();
     // Joining two rectangles is worth it while it paints no more than this many pixels extra.
     constexpr int kWaste = 1024;
+    static thread_local std::vector<std::uint32_t> hits;
     for (const QRect &rect : joinedRects(std::vector<QRect>(area.begin(), area.end()), kWaste)) {
         painter.setClipRect(rect);
         painter.fillRect(rect, toQColor(kPink));
+        // Found first without branching (a branch a box mispredicts often), then painted.
+        hits.resize(boxes.size());
+        std::size_t found = 0;
         for (std::size_t slot = 0; slot < boxes.size(); ++slot) {
-            if (overlap(rect, boxes[slot]) && isVisible(*order[slot]))
-                paintElement(painter, *order[slot]);
+            hits[found] = std::uint32_t(slot);
+            found += overlap(rect, boxes[slot]);
+        }
+        for (std::size_t i = 0; i < found; ++i) {
+            const Element &element = *order[hits[i]];
+            if (isVisible(element))
+                paintElement(painter, element);
         }
     }
     painter.setClipping(false);
