@@ -6,8 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace tarnim {
 
@@ -339,12 +340,11 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
     const std::vector<QRect> &boxes = sheet.paintBoxes();
     // Joining two rectangles is worth it while it paints no more than this many pixels extra.
     constexpr int kWaste = 1024;
-    static thread_local std::vector<std::uint32_t> hits;
+    std::vector<std::uint32_t> hits(boxes.size());
     for (const QRect &rect : joinedRects(std::vector<QRect>(area.begin(), area.end()), kWaste)) {
         painter.setClipRect(rect);
         painter.fillRect(rect, toQColor(kPink));
         // Found first without branching (a branch a box mispredicts often), then painted.
-        hits.resize(boxes.size());
         std::size_t found = 0;
         for (std::size_t slot = 0; slot < boxes.size(); ++slot) {
             hits[found] = std::uint32_t(slot);
