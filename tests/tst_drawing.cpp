@@ -302,6 +302,8 @@ private slots:
         QCOMPARE(region, expected);
         QCOMPARE(std::vector<QRect>(region.begin(), region.end()), std::vector<QRect>(expected.begin(), expected.end()));
         QCOMPARE(region.boundingRect(), expected.boundingRect());
+        // The joined rectangles the window paints in cover every box.
+        QCOMPARE(expected - unionOf(damage.joined(kJoinWaste)), QRegion());
     }
 
     // Painting only the damaged area gives the same pixels as painting the whole window.
@@ -353,7 +355,7 @@ private slots:
     {
         std::int64_t now = 1000;
         std::vector<QRegion> repaints;
-        FramePacer pacer([&](const QRegion &area) { repaints.push_back(area); }, [&] { return now; });
+        FramePacer pacer([&](const Damage &area) { repaints.push_back(area.region()); }, [&] { return now; });
         const Damage a { QRect(0, 0, 10, 10) }, b { QRect(20, 0, 10, 10) }, c { QRect(40, 0, 10, 10) }, d { QRect(60, 0, 10, 10) };
 
         pacer.changed(a);

@@ -1,18 +1,34 @@
 #include "damage.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace tarnim {
 
 QRegion Damage::region() const
 {
+    return unionOf(m_boxes);
+}
+
+std::vector<QRect> Damage::joined(int waste) const
+{
+    // A box is often recorded twice in a frame (a block lit and put out again).
+    std::vector<QRect> boxes = m_boxes;
+    const auto key = [](const QRect &r) { return std::make_tuple(r.top(), r.left(), r.bottom(), r.right()); };
+    std::sort(boxes.begin(), boxes.end(), [&](const QRect &a, const QRect &b) { return key(a) < key(b); });
+    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
+    return joinedRects(std::move(boxes), waste);
+}
+
+QRegion unionOf(const std::vector<QRect> &rects)
+{
     // NOTE: Built band by band and handed over in the toolkit's own form. Uniting the boxes one
     // by one copies and re-bands the whole region at each box, which cost as much as the
     // handlers of a frame.
     std::vector<int> edges;
-    edges.reserve(m_boxes.size() * 2);
-    for (const QRect &box : m_boxes) {
+    edges.reserve(rects.size() * 2);
+    for (const QRect &box : rects) {
         edges.push_back(box.top());
         edges.push_back(box.bottom() + 1);
     }
@@ -26,7 +42,7 @@ QRegion Damage::region() const
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const int top = edges[band], bottom = edges[band + 1] - 1;
         spans.clear();
-        for (const QRect &box : m_boxes) {
+        for (const QRect &box : rects) {
             if (box.top() <= top && box.bottom() >= bottom)
                 spans.emplace_back(box.left(), box.right());
         }

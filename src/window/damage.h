@@ -36,12 +36,17 @@ public:
 
     /// The area the boxes cover.
     QRegion region() const;
+    /// The boxes, each once, with neighbours joined (see joinedRects()).
+    std::vector<QRect> joined(int waste) const;
     /// For readers that want the area (tests compare regions).
     operator QRegion() const { return region(); }
 
 private:
     std::vector<QRect> m_boxes;
 };
+
+/// The area `rects` cover, built in one pass.
+QRegion unionOf(const std::vector<QRect> &rects);
 
 /// `rects` with neighbours joined while the joined rectangle covers at most `waste` pixels more
 /// than the two it replaces: fewer, larger rectangles to paint or send.

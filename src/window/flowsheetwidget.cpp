@@ -24,7 +24,7 @@ int toShift(Qt::KeyboardModifiers modifiers)
 FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_sheet(sheet)
-    , m_pacer([this](const QRegion &area) { repaint(area); })
+    , m_pacer([this](const Damage &area) { repaintFrame(area); })
     , m_router(sheet)
 {
     setWindowTitle(QStringLiteral("Tarnim"));
@@ -41,10 +41,24 @@ FlowSheetWidget::~FlowSheetWidget()
     m_sheet.setRepaintCallback({});
 }
 
+void FlowSheetWidget::repaintFrame(const Damage &area)
+{
+    // NOTE: The window is repainted, and sent to the X server, in the joined rectangles the
+    // sheet is painted in, not in the exact changed area. Clipped to the exact area, every fill
+    // inside a joined rectangle walked its dozens of pieces, and each piece went to the server
+    // as a request of its own.
+    m_frameRects = area.joined(kJoinWaste);
+    m_frameArea = unionOf(m_frameRects);
+    repaint(m_frameArea);
+}
+
 void FlowSheetWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintSheet(painter, m_sheet, event->region());
+    if (event->region() == m_frameArea)
+        paintSheet(painter, m_sheet, m_frameRects);
+    else
+        paintSheet(painter, m_sheet, event->region()); // exposed, or more than the frame
 }
 
 void FlowSheetWidget::mouseMoveEvent(QMouseEvent *event)

@@ -29,11 +29,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    /// Repaints a frame's changes at once.
+    void repaintFrame(const Damage &area);
     void updatePointer(QPoint pixel);
 
     FlowSheet &m_sheet;
     FramePacer m_pacer;
     MouseRouter m_router;
+    std::vector<QRect> m_frameRects; ///< The rectangles of the frame being painted.
+    QRegion m_frameArea;             ///< The area they cover.
     std::map<std::int32_t, QCursor> m_cursors; ///< By picture handle.
     std::int32_t m_shownPointer = 0;
 };

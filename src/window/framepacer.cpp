@@ -37,9 +37,10 @@ void FramePacer::openFrame()
     m_frame.stop();
     m_hadFrame = true;
     m_lastFrame = m_clock();
-    const QRegion area = m_pending.region();
+    // Swapped out, so that a repaint that changes something again starts a new frame.
+    std::swap(m_repainting, m_pending);
     m_pending.clear();
-    m_repaint(area);
+    m_repaint(m_repainting);
 }
 
 } // namespace tarnim

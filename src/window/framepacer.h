@@ -19,7 +19,7 @@ namespace tarnim {
 /// hover's) waits for the next beat. A frame shows whole handlers only.
 class FramePacer {
 public:
-    using Repaint = std::function<void(const QRegion &)>;
+    using Repaint = std::function<void(const Damage &)>;
     using Clock = std::function<std::int64_t()>; ///< Steady milliseconds.
 
     /// Shortest time between two frames: the period of the plant's fastest common beat.
@@ -27,7 +27,7 @@ public:
     /// A frame may open this much early: a beat's wake may come a little early or late.
     static constexpr int kSlack = 5;
 
-    /// `repaint` repaints an area at once; `clock` tells the time (a steady clock when left out).
+    /// `repaint` repaints a frame's changes at once; `clock` tells the time (a steady clock when left out).
     explicit FramePacer(Repaint repaint, Clock clock = {});
 
     /// A handler changed `area`.
@@ -48,6 +48,7 @@ private:
     std::int64_t m_lastFrame = 0;
     bool m_hadFrame = false;
     Damage m_pending; ///< Changed since the last frame, waiting for the next.
+    Damage m_repainting; ///< What the frame being painted shows.
     QTimer m_frame;    ///< Opens the next frame.
 };
 

@@ -328,20 +328,17 @@ bool overlap(const QRect &a, const QRect &b)
 
 } // namespace
 
-void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
+void paintSheet(QPainter &painter, const FlowSheet &sheet, const std::vector<QRect> &rects)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // NOTE: One rectangle at a time. Clipped to a plain rectangle the raster engine fills and
     // blits only the overlap; clipped to a region of many rectangles every fill walks them all,
-    // which made a typical repaint several times dearer. Neighbouring rectangles are joined
-    // first: a frame's changes come as dozens of small boxes, many side by side.
+    // which made a typical repaint several times dearer.
     const std::vector<const Element *> &order = sheet.paintOrder();
     const std::vector<QRect> &boxes = sheet.paintBoxes();
-    // Joining two rectangles is worth it while it paints no more than this many pixels extra.
-    constexpr int kWaste = 1024;
     std::vector<std::uint32_t> hits(boxes.size());
-    for (const QRect &rect : joinedRects(std::vector<QRect>(area.begin(), area.end()), kWaste)) {
+    for (const QRect &rect : rects) {
         painter.setClipRect(rect);
         painter.fillRect(rect, toQColor(kPink));
         // Found first without branching (a branch a box mispredicts often), then painted.
@@ -357,6 +354,12 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
         }
     }
     painter.setClipping(false);
+}
+
+void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
+{
+    // A frame's changes come as dozens of small boxes, many side by side.
+    paintSheet(painter, sheet, joinedRects(std::vector<QRect>(area.begin(), area.end()), kJoinWaste));
 }
 
 QImage renderSheet(const FlowSheet &sheet)
