@@ -8,15 +8,17 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target tarnim bench_tarnim >/dev/null
+cmake --build build-bench --target tarnim bench_tarnim bench_floor >/dev/null
 program=build-bench/src/tarnim
 
 display=:$((RANDOM % 400 + 500))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 pid=
+floor=
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    [[ -n $floor ]] && kill "$floor" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -38,13 +40,19 @@ done
 sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
 echo "first painted frame: ${sorted[2]} ms after start (middle of five starts: ${starts[*]} ms)"
 
+# Beside it, for the same minute, a bare Qt window that repaints one small square 20 times a
+# second: the price of the frames alone on this machine, which moves from minute to minute.
+build-bench/bench/bench_floor >/dev/null 2>&1 &
+floor=$!
 sleep 2 # start-up done
 ticks=$(getconf CLK_TCK)
-read -r u0 s0 < <(awk '{print $14, $15}' "/proc/$pid/stat")
+cputime() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+p0=$(cputime "$pid") f0=$(cputime "$floor")
 sleep "$seconds"
-read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-cpu=$(awk -v d=$(( (u1 - u0) + (s1 - s0) )) -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / t / s }')
-echo "CPU while animating: ${cpu} % of one core (user + system over ${seconds} s)"
+p1=$(cputime "$pid") f1=$(cputime "$floor")
+share() { awk -v d="$1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / t / s }'; }
+echo "CPU while animating: $(share $((p1 - p0))) % of one core (user + system over ${seconds} s)"
+echo "  beside it, a bare Qt window repainting one small square 20 times a second: $(share $((f1 - f0))) %"
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 echo "peak resident memory: $((hwm / 1024)) MB"
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
