@@ -37,7 +37,8 @@ void FramePacer::openFrame()
     m_frame.stop();
     m_hadFrame = true;
     m_lastFrame = m_clock();
-    // Swapped out, so that a repaint that changes something again starts a new frame.
+    // Handed over in a list of its own: what changes while the frame paints waits for the next
+    // one, and both lists keep their room from frame to frame.
     std::swap(m_repainting, m_pending);
     m_pending.clear();
     m_repaint(m_repainting);

@@ -27,7 +27,8 @@ public:
     /// A frame may open this much early: a beat's wake may come a little early or late.
     static constexpr int kSlack = 5;
 
-    /// `repaint` repaints a frame's changes at once; `clock` tells the time (a steady clock when left out).
+    /// `repaint` repaints a frame's changes at once; `clock` tells the time (a steady clock when
+    /// left out).
     explicit FramePacer(Repaint repaint, Clock clock = {});
 
     /// A handler changed `area`.
@@ -47,9 +48,9 @@ private:
     QElapsedTimer m_steady;
     std::int64_t m_lastFrame = 0;
     bool m_hadFrame = false;
-    Damage m_pending; ///< Changed since the last frame, waiting for the next.
-    Damage m_repainting; ///< What the frame being painted shows.
-    QTimer m_frame;    ///< Opens the next frame.
+    Damage m_pending;     ///< Changed since the last frame, waiting for the next.
+    Damage m_repainting;  ///< What the frame being painted shows.
+    QTimer m_frame;       ///< Opens the next frame.
 };
 
 } // namespace tarnim
