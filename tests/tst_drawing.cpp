@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(std::vector<QRect>(region.begin(), region.end()), std::vector<QRect>(expected.begin(), expected.end()));
         QCOMPARE(region.boundingRect(), expected.boundingRect());
         // The joined rectangles the window paints in cover every box.
-        QCOMPARE(expected - unionOf(damage.joined(kJoinWaste)), QRegion());
+        QCOMPARE(expected - unionOf(joinedRects(damage.boxes(), kJoinWaste)), QRegion());
     }
 
     // Painting only the damaged area gives the same pixels as painting the whole window.

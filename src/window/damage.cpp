@@ -1,7 +1,6 @@
 #include "damage.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace tarnim {
@@ -9,16 +8,6 @@ namespace tarnim {
 QRegion Damage::region() const
 {
     return unionOf(m_boxes);
-}
-
-std::vector<QRect> Damage::joined(int waste) const
-{
-    // A box is often recorded twice in a frame (a block lit and put out again).
-    std::vector<QRect> boxes = m_boxes;
-    const auto key = [](const QRect &r) { return std::make_tuple(r.top(), r.left(), r.bottom(), r.right()); };
-    std::sort(boxes.begin(), boxes.end(), [&](const QRect &a, const QRect &b) { return key(a) < key(b); });
-    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
-    return joinedRects(std::move(boxes), waste);
 }
 
 QRegion unionOf(const std::vector<QRect> &rects)

@@ -36,8 +36,6 @@ public:
 
     /// The area the boxes cover.
     QRegion region() const;
-    /// The boxes, each once, with neighbours joined (see joinedRects()).
-    std::vector<QRect> joined(int waste) const;
     /// For readers that want the area (tests compare regions).
     operator QRegion() const { return region(); }
 

@@ -47,7 +47,7 @@ void FlowSheetWidget::repaintFrame(const Damage &area)
     // sheet is painted in, not in the exact changed area. Clipped to the exact area, every fill
     // inside a joined rectangle walked its dozens of pieces, and each piece went to the server
     // as a request of its own.
-    m_frameRects = area.joined(kJoinWaste);
+    m_frameRects = joinedRects(area.boxes(), kJoinWaste); // a box recorded twice joins itself
     m_frameArea = unionOf(m_frameRects);
     repaint(m_frameArea);
 }
