@@ -64,7 +64,8 @@ void oneSecondOfHandlers(benchmark::State &state)
 BENCHMARK(oneSecondOfHandlers)->Unit(benchmark::kMicrosecond);
 
 // One second of animation as the window shows it: every handler, and a repaint of what changed
-// every 50 ms frame, its boxes merged once.
+// at each moment the clocks fall due (every 30 and every 50 ms), its boxes joined as the window
+// joins them.
 void oneSecondAnimated(benchmark::State &state)
 {
     Program program;
@@ -73,10 +74,13 @@ void oneSecondAnimated(benchmark::State &state)
     sheet.setRepaintCallback([&](const Damage &area) { damage.add(area); });
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        for (int frame = 0; frame < 20; ++frame) {
-            program.clock.advance(50);
+        const std::int64_t second = program.clock.now();
+        for (std::int64_t ms = second + 1; ms <= second + 1000; ++ms) {
+            if (ms % 30 != 0 && ms % 50 != 0)
+                continue;
+            program.clock.advanceTo(ms);
             QPainter painter(&image);
-            paintSheet(painter, sheet, damage.region());
+            paintSheet(painter, sheet, joinedRects(damage.boxes(), kJoinWaste));
             damage.clear();
         }
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program under Xvfb: time from start to the first painted frame, CPU while it
-# animates (user + system over a minute after start-up, as a share of one core) and peak
-# resident memory.
+# animates (user + system over a minute after start-up, as a share of one core) beside a bare Qt
+# window that wakes at the same moments, and peak resident memory.
 #   bench/measure.sh [seconds]      (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,8 +40,9 @@ done
 sorted=($(printf '%s\n' "${starts[@]}" | sort -n))
 echo "first painted frame: ${sorted[2]} ms after start (middle of five starts: ${starts[*]} ms)"
 
-# Beside it, for the same minute, a bare Qt window that repaints one small square 20 times a
-# second: the price of the frames alone on this machine, which moves from minute to minute.
+# Beside it, for the same minute, a bare Qt window that wakes and repaints one small square at the
+# moments the plant's clocks fall due (every 50 ms and every 30 ms): the price of that rhythm
+# alone on this machine, which moves from minute to minute. The budget is a ratio to it.
 build-bench/bench/bench_floor >/dev/null 2>&1 &
 floor=$!
 sleep 2 # start-up done
@@ -52,7 +53,12 @@ sleep "$seconds"
 p1=$(cputime "$pid") f1=$(cputime "$floor")
 share() { awk -v d="$1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / t / s }'; }
 echo "CPU while animating: $(share $((p1 - p0))) % of one core (user + system over ${seconds} s)"
-echo "  beside it, a bare Qt window repainting one small square 20 times a second: $(share $((f1 - f0))) %"
+echo "  beside it, a bare Qt window repainting one small square every 30 and 50 ms: $(share $((f1 - f0))) %"
+awk -v p=$((p1 - p0)) -v f=$((f1 - f0)) 'BEGIN {
+    if (f == 0) { print "  ratio: not measurable (the bare window took no CPU time)"; exit }
+    r = p / f
+    printf "  ratio: %.2f (budget: at most 1.80) %s\n", r, (r <= 1.8 ? "within budget" : "OVER BUDGET")
+}'
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 echo "peak resident memory: $((hwm / 1024)) MB"
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"

@@ -2,7 +2,6 @@
 
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
-#include "window/framepacer.h"
 #include "window/textlayout.h"
 #include "window/timerservice.h"
 
@@ -30,7 +29,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int main(int argc, char *argv[])
 {
-    // NOTE: The window repaints a few small areas twenty times a second. Through X shared memory
+    // NOTE: The window repaints a few small areas some fifty times a second. Through X shared memory
     // each repaint waits for the server to finish reading before the next may paint, a round
     // trip that costs more than the painting; sending the few changed pixels costs less. Set
     // before the toolkit connects to the display.
@@ -47,7 +46,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
-    tarnim::QtTimerService timers(tarnim::FramePacer::kFrameInterval);
+    tarnim::QtTimerService timers;
     tarnim::PictureStore pictures;
     tarnim::DesktopUrlOpener browser;
     tarnim::Tarnim program(timers, pictures, browser);
@@ -65,8 +64,8 @@ int main(int argc, char *argv[])
         frame.moveCenter(available.center());
         window.move(frame.topLeft());
     }
-    // The frame of a beat is painted as soon as the beat's handlers have run.
-    timers.setAfterWake([&window] { window.paintDueFrame(); });
+    // What the ticks of a moment changed is painted as soon as their handlers have run.
+    timers.setAfterWake([&window] { window.paintChanges(); });
     program.sheet().startTimers();
     const int status = app.exec();
     timers.setAfterWake({});

@@ -69,6 +69,34 @@ struct Plant {
     QImage render() const { return renderSheet(sheet); }
 };
 
+/// The program's real-time service on a clock the test moves: wakes come when the service asks
+/// for them, each `lateness` milliseconds after the time asked for, and the times they came at
+/// are kept.
+struct SteppedRealTime final : RealTimeService {
+    using RealTimeService::wake;
+    std::int64_t now() const override { return real; }
+    void armWake(std::optional<std::int64_t>) override { ++arms; }
+
+    /// Lets real time run to `until`, waking the service each time it asks.
+    void runTo(std::int64_t until)
+    {
+        for (auto wake = wakeTime(); wake && *wake + lateness <= until; wake = wakeTime())
+            wakeAt(*wake + lateness);
+        real = std::max(real, until);
+    }
+    void wakeAt(std::int64_t at)
+    {
+        real = at;
+        wakes.push_back(at);
+        wake();
+    }
+
+    std::int64_t real = 0;
+    std::int64_t lateness = 0;
+    int arms = 0;
+    std::vector<std::int64_t> wakes;
+};
+
 /// Just the sheet with no handlers bound, on virtual clocks that are not started.
 struct StillSheet {
     VirtualTimerService clock;

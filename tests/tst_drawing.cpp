@@ -2,11 +2,14 @@
 // frames, the stacking order, and repainting exactly what a handler changed.
 
 #include "testsupport.h"
-#include "window/framepacer.h"
+#include "window/flowsheetwidget.h"
 #include "window/layoutrow.h"
 #include "window/textlayout.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 using namespace tarnim;
@@ -262,7 +265,7 @@ private slots:
         QCOMPARE(repaints.at(0), QRegion(QRect(100, 20, 20, 20)) + QRegion(QRect(200, 20, 20, 20)));
     }
 
-    // The boxes of a frame, merged, cover exactly their union, in the toolkit's own banded form:
+    // The boxes of a repaint, merged, cover exactly their union, in the toolkit's own banded form:
     // equal to the region the toolkit builds box by box, rectangle for rectangle.
     void damageRegionIsTheUnionOfItsBoxes_data()
     {
@@ -276,7 +279,7 @@ private slots:
         QTest::newRow("a gap between rows") << std::vector<QRect> { QRect(0, 0, 10, 10), QRect(0, 12, 10, 10) };
         QTest::newRow("a cross") << std::vector<QRect> { QRect(10, 0, 10, 40), QRect(0, 10, 40, 10) };
         QTest::newRow("steps") << std::vector<QRect> { QRect(0, 0, 20, 10), QRect(10, 5, 20, 10), QRect(20, 10, 20, 10) };
-        // Frames as the animation makes them: dozens of small boxes, many overlapping.
+        // Repaints as the animation makes them: dozens of small boxes, many overlapping.
         for (int seed = 1; seed <= 40; ++seed) {
             std::uint32_t state = std::uint32_t(seed) * 2654435761u;
             const auto next = [&](int below) {
@@ -348,35 +351,40 @@ private slots:
         }
     }
 
-    // Repaints come in frames of 50 ms. A frame waits until every handler of its moment has run
-    // and then repaints all they changed at once; a change less than a beat after a frame waits
-    // for the next beat.
-    void framePacing()
+    // The window paints what a moment's handlers changed before the moment is over: a tick's
+    // change is on the window when the wake that delivered it returns, and a hover's as soon as
+    // the mouse event has been handled; what it paints equals a full paint.
+    void changesArePaintedInTheirMoment()
     {
-        std::int64_t now = 1000;
-        std::vector<QRegion> repaints;
-        FramePacer pacer([&](const Damage &area) { repaints.push_back(area.region()); }, [&] { return now; });
-        const Damage a { QRect(0, 0, 10, 10) }, b { QRect(20, 0, 10, 10) }, c { QRect(40, 0, 10, 10) }, d { QRect(60, 0, 10, 10) };
+        SteppedRealTime clock;
+        PictureStore pictures;
+        RecordingUrlOpener browser;
+        Tarnim program(clock, pictures, browser);
+        FlowSheetWidget window(program.sheet());
+        clock.setAfterWake([&] { window.paintChanges(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        program.sheet().startTimers();
+        const auto onWindow = [&] { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto fresh = [&] { return renderSheet(program.sheet()).convertToFormat(QImage::Format_RGB32); };
+        QCOMPARE(onWindow(), fresh());
 
-        pacer.changed(a);
-        pacer.changed(b); // the same moment
-        QVERIFY(repaints.empty());
-        QCOMPARE(pacer.msToFrame(), 0);
-        pacer.openDueFrame(); // the clocks have run all of the moment
-        QCOMPARE(repaints, std::vector<QRegion> { a.region() + b.region() });
-        QCOMPARE(pacer.msToFrame(), -1);
+        // Each wake's ticks change the sheet, and the window shows it when the wake returns.
+        for (std::int64_t due : { 50, 100, 150, 200 }) {
+            const QImage before = onWindow();
+            clock.runTo(due);
+            QCOMPARE(clock.wakes.back(), due);
+            const QImage after = onWindow();
+            QVERIFY2(after != before, qPrintable(QStringLiteral("at %1 ms").arg(due)));
+            QCOMPARE(after, fresh());
+        }
 
-        now += 30; // a hover: waits for the next beat
-        pacer.changed(c);
-        QVERIFY(pacer.msToFrame() > 15 && pacer.msToFrame() <= 20);
-        pacer.openDueFrame(); // not due yet
-        QCOMPARE(repaints.size(), size_t(1));
-        now += 17; // the beat comes a little early: its changes join what waited
-        pacer.changed(d);
-        pacer.openFrame();
-        QCOMPARE(repaints.back(), c.region() + d.region());
-        QCOMPARE(repaints.size(), size_t(2));
-        QCOMPARE(pacer.msToFrame(), -1);
+        // Pointing at a facility label shows its explanation at once.
+        const QPoint label = program.sheet().n(6).pixelBox().center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(label), window.mapToGlobal(QPointF(label)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        QVERIFY(program.sheet().setumei().visible());
+        QCOMPARE(onWindow(), fresh());
     }
 
     // A system colour written at run time draws exactly like the default outline colour.

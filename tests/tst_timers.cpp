@@ -1,48 +1,32 @@
 // The clock contract, in virtual time: first tick one interval after switching on, switching on
 // a running clock keeps its period, switching off stops it at once, missed ticks are dropped;
-// and how the program's real-time clocks keep it while waking only once a frame.
+// and the program's real-time clocks, which deliver each tick at its own millisecond.
 
 #include "testsupport.h"
 #include "window/layoutrow.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+#include <span>
+
 using namespace tarnim;
 using namespace tarnim::test;
 
 namespace {
-
-/// Real time as the program's clock service sees it, moved on by the test: the schedule is
-/// woken whenever it asks to be, and the times it woke at are kept.
-struct SteppedRealTime final : TimerService {
-    void start(Timer &timer) override { beats.start(timer, real); }
-    void stop(Timer &timer) override { beats.stop(timer); }
-    std::int64_t now() const { return beats.now(); }
-
-    /// Lets real time run to `until`, waking the schedule each time it asks.
-    void runTo(std::int64_t until)
-    {
-        for (auto wake = beats.wakeTime(); wake && *wake <= until; wake = beats.wakeTime())
-            wakeAt(*wake);
-        real = until;
-    }
-    void wakeAt(std::int64_t at)
-    {
-        real = at;
-        wakes.push_back(at);
-        beats.wake(at);
-    }
-
-    BeatSchedule beats { 50 };
-    std::int64_t real = 0;
-    std::vector<std::int64_t> wakes;
-};
 
 /// Three clocks of a small window of our own, each recording when it ticks.
 template <typename Service>
 struct ClocksOn {
     ClocksOn()
         : sheet(clock, pictures, Layout { { rows }, order })
+    {
+        for (Timer *timer : sheet.timers())
+            timer->setHandler([this, timer] { ticks.emplace_back(timer->name(), clock.now()); });
+    }
+    explicit ClocksOn(std::span<const Row> table, std::span<const OrderEntry> stacking)
+        : sheet(clock, pictures, Layout { { table }, stacking })
     {
         for (Timer *timer : sheet.timers())
             timer->setHandler([this, timer] { ticks.emplace_back(timer->name(), clock.now()); });
@@ -77,6 +61,16 @@ struct ClocksOn {
 };
 
 using Clocks = ClocksOn<VirtualTimerService>;
+
+/// Clocks of the rhythms the plant runs at, and one switched on later.
+constexpr Row kRhythms[] = {
+    TimerRow { .name = "daT", .interval = 30 },
+    TimerRow { .name = "nouT", .interval = 50 },
+    TimerRow { .name = "odT12", .interval = 100 },
+    TimerRow { .name = "jiaT", .interval = 500 },
+    TimerRow { .name = "hanT1", .interval = 50, .enabled = false },
+};
+constexpr OrderEntry kRhythmOrder[] = { { "daT" }, { "nouT" }, { "odT12" }, { "jiaT" }, { "hanT1" } };
 using Times = std::vector<std::int64_t>;
 
 } // namespace
@@ -116,12 +110,26 @@ private slots:
         QCOMPARE(c.timesOf("odT3"), (Times { 200, 400 }));
     }
 
+    // Clocks due in the same millisecond tick in the order of their rows, whatever order they
+    // were switched on in.
+    void tiesRunInTableOrder()
+    {
+        Clocks c;
+        c.sheet.suiT1().setEnabled(true);
+        c.sheet.startTimers(); // daT and odT3 after suiT1
+        c.clock.advanceTo(3000);
+        const std::vector<std::pair<QString, std::int64_t>> expected {
+            { QStringLiteral("daT"), 3000 }, { QStringLiteral("odT3"), 3000 }, { QStringLiteral("suiT1"), 3000 }
+        };
+        QCOMPARE(std::vector(c.ticks.end() - 3, c.ticks.end()), expected);
+    }
+
     // Switching off stops a clock at once, even a tick that fell due at the same moment.
     void disablingStopsATickAlreadyDue()
     {
         Clocks c;
         c.sheet.startTimers();
-        // daT and odT3 both fall due at 600; daT, started first, runs first and stops odT3.
+        // daT and odT3 both fall due at 600; daT, the first row, runs first and stops odT3.
         c.sheet.daT().setHandler([&] {
             if (c.clock.now() == 600)
                 c.sheet.odT3().setEnabled(false);
@@ -153,46 +161,102 @@ private slots:
         QCOMPARE(c.timesOf("odT3"), (Times { 1100, 1300, 1500 }));
     }
 
-    // In the program the clocks wake once a frame (50 ms), not at every tick: a tick that falls
-    // due between two frames is held to the next and delivered there, never before it falls
-    // due, in the same order and at the same times as on the exact time line.
-    void realTimeTicksComeInFrames()
+    // In the program each tick reaches its handler at its own millisecond: the service wakes
+    // exactly when the next tick falls due, for clocks started together and for one started at
+    // an odd moment, and delivers the same ticks in the same order as the exact time line.
+    void realTimeTicksAtTheirOwnMillisecond()
     {
-        ClocksOn<SteppedRealTime> real;
+        ClocksOn<SteppedRealTime> real(kRhythms, kRhythmOrder);
         real.clock.real = 1000; // the window opens
         real.sheet.startTimers();
-        real.clock.runTo(1400);
-        QCOMPARE(real.clock.wakes, (Times { 1052, 1102, 1152, 1202, 1252, 1302, 1352 }));
+        real.clock.runTo(1007);
+        real.sheet.hanT1().setEnabled(true);
+        real.clock.runTo(3000);
 
-        Clocks exact;
+        ClocksOn<VirtualTimerService> exact(kRhythms, kRhythmOrder);
         exact.sheet.startTimers();
-        exact.clock.advanceTo(350);
-        for (auto &[name, time] : exact.ticks)
+        exact.clock.advanceTo(7);
+        exact.sheet.hanT1().setEnabled(true);
+        exact.clock.advanceTo(2000);
+        std::set<std::int64_t> dueTimes;
+        for (auto &[name, time] : exact.ticks) {
             time += 1000;
+            dueTimes.insert(time);
+        }
         QCOMPARE(real.ticks, exact.ticks);
+        QCOMPARE(real.clock.wakes, Times(dueTimes.begin(), dueTimes.end()));
 
-        // A clock started a millisecond after a frame's beat still ticks in that frame.
-        real.clock.real = 1401;
-        real.sheet.suiT1().setEnabled(true);
-        real.clock.runTo(1902);
-        QCOMPARE(real.timesOf("suiT1"), (Times { 1901 }));
-        QCOMPARE(real.clock.wakes.back(), 1902);
+        QCOMPARE(real.timesOf("daT").front(), 1030);
+        QCOMPARE(real.timesOf("jiaT"), (Times { 1500, 2000, 2500, 3000 }));
+        QCOMPARE(real.timesOf("hanT1").front(), 1057);
+        QCOMPARE(real.timesOf("hanT1").back(), 2957);
+        // Ticks of one millisecond run in the order of the clocks' rows.
+        const auto at2500 = std::find_if(real.ticks.begin(), real.ticks.end(), [](const auto &tick) { return tick.second == 2500; });
+        QCOMPARE(at2500->first, QStringLiteral("daT"));
+        QCOMPARE((at2500 + 1)->first, QStringLiteral("nouT"));
+        QCOMPARE((at2500 + 2)->first, QStringLiteral("odT12"));
+        QCOMPARE((at2500 + 3)->first, QStringLiteral("jiaT"));
     }
 
-    // Woken more than a frame late (the thread was busy), each clock ticks once, and the frames
-    // go on from then.
-    void realTimeAfterABusyThread()
+    // A wake that comes a little late delivers the tick then, and the clock keeps its rhythm;
+    // a wake more than a period late delivers the clock's tick once, and it goes on one
+    // interval after the wake.
+    void realTimeLateWakes()
     {
-        ClocksOn<SteppedRealTime> c;
-        c.clock.real = 1000;
+        ClocksOn<SteppedRealTime> late(kRhythms, kRhythmOrder);
+        late.clock.real = 1000;
+        late.clock.lateness = 3;
+        late.sheet.startTimers();
+        late.clock.runTo(1400);
+        QCOMPARE(late.timesOf("daT"), (Times { 1033, 1063, 1093, 1123, 1153, 1183, 1213, 1243, 1273, 1303, 1333, 1363, 1393 }));
+        QCOMPARE(late.timesOf("odT12"), (Times { 1103, 1203, 1303 }));
+
+        ClocksOn<SteppedRealTime> busy(kRhythms, kRhythmOrder);
+        busy.clock.real = 1000;
+        busy.sheet.startTimers();
+        busy.clock.runTo(1030);
+        busy.clock.wakeAt(1100); // daT missed 1060 and 1090, nouT 1050; odT12 falls due now
+        QCOMPARE(busy.timesOf("daT"), (Times { 1030, 1100 }));
+        QCOMPARE(busy.timesOf("nouT"), (Times { 1100 }));
+        QCOMPARE(busy.timesOf("odT12"), (Times { 1100 }));
+        busy.clock.runTo(1200);
+        QCOMPARE(busy.timesOf("daT"), (Times { 1030, 1100, 1130, 1160, 1190 }));
+        QCOMPARE(busy.timesOf("nouT"), (Times { 1100, 1150, 1200 }));
+        QCOMPARE(busy.timesOf("odT12"), (Times { 1100, 1200 }));
+    }
+
+    // The service asks to be woken only when the time of the next tick changes: a handler that
+    // switches clocks on and off during a wake leaves the asking to the end of the wake, and a
+    // wake that comes early asks again for the tick still to come.
+    void realTimeArmsOncePerChange()
+    {
+        ClocksOn<SteppedRealTime> c(kRhythms, kRhythmOrder);
         c.sheet.startTimers();
-        c.clock.runTo(1100);
-        c.clock.wakeAt(2100);
-        QCOMPARE(c.timesOf("daT"), (Times { 1030, 2100 }));
-        QCOMPARE(c.timesOf("odT3"), (Times { 2100 }));
-        c.clock.runTo(2302);
-        QCOMPARE(c.clock.wakes, (Times { 1052, 2100, 2152, 2202, 2252, 2302 }));
-        QCOMPARE(c.timesOf("odT3"), (Times { 2100, 2300 }));
+        QCOMPARE(c.clock.arms, 1);
+        c.sheet.daT().setHandler([&] {
+            c.sheet.hanT1().setEnabled(!c.sheet.hanT1().enabled());
+            c.sheet.hanT1().setEnabled(!c.sheet.hanT1().enabled());
+        });
+        c.clock.runTo(30);
+        QCOMPARE(c.clock.arms, 2); // 30, then the wake asked for 50
+        c.clock.wakeAt(40); // woken early: nothing is due yet
+        QCOMPARE(c.clock.arms, 3);
+        QCOMPARE(c.clock.wakeTime(), std::optional<std::int64_t>(50));
+    }
+
+    // A handler that asks the schedule to run on delivers nothing from inside its tick; the
+    // outer run goes on as before.
+    void noTicksInsideATick()
+    {
+        Clocks c;
+        c.sheet.startTimers();
+        c.sheet.odT3().setHandler([&] {
+            c.ticks.emplace_back(QStringLiteral("odT3"), c.clock.now());
+            c.clock.advanceTo(c.clock.now() + 1000);
+        });
+        c.clock.advanceTo(400);
+        QCOMPARE(c.timesOf("odT3"), (Times { 200, 400 }));
+        QCOMPARE(c.timesOf("daT").size(), size_t(13));
     }
 
     // When the window goes, its clocks go with it: no tick reaches a handler afterwards.

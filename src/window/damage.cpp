@@ -14,7 +14,7 @@ QRegion unionOf(const std::vector<QRect> &rects)
 {
     // NOTE: Built band by band and handed over in the toolkit's own form. Uniting the boxes one
     // by one copies and re-bands the whole region at each box, which cost as much as the
-    // handlers of a frame.
+    // handlers of a moment.
     std::vector<int> edges;
     edges.reserve(rects.size() * 2);
     for (const QRect &box : rects) {

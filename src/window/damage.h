@@ -12,7 +12,7 @@ namespace tarnim {
 ///
 /// NOTE: A second of animation records about a thousand boxes. Kept as a plain list they cost a
 /// push each; merged into a QRegion at every write they cost a copy and a merge each, which was
-/// half of what the handlers cost. They are merged once a frame, by region().
+/// half of what the handlers cost. They are merged once a repaint, by region().
 class Damage {
 public:
     Damage() = default;

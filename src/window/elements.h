@@ -294,6 +294,8 @@ public:
 
     int interval() const { return m_interval; }
     bool enabled() const { return m_enabled; }
+    /// The clock's place among the clocks of the table, from 0: ticks due together run in it.
+    int row() const { return m_row; }
 
     /// Switching on a stopped clock starts its period now; switching on a running clock keeps
     /// its period; switching off stops it at once, even a tick already due.
@@ -309,6 +311,7 @@ public:
 private:
     friend class FlowSheet;
     int m_interval = 0;
+    int m_row = 0;
     bool m_enabled = true;
     std::function<void()> m_handler;
 };

@@ -206,6 +206,7 @@ void FlowSheet::build(const Layout &layout)
                 auto timer = std::make_unique<Timer>(*this, qname);
                 timer->m_interval = row.interval;
                 timer->m_enabled = row.enabled.value_or(true);
+                timer->m_row = int(m_timers.size());
                 timers.at(qname)->set(timer.get());
                 m_timers.push_back(timer.get());
                 m_elements.push_back(std::move(timer));

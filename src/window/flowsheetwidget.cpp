@@ -24,7 +24,6 @@ int toShift(Qt::KeyboardModifiers modifiers)
 FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_sheet(sheet)
-    , m_pacer([this](const Damage &area) { repaintFrame(area); })
     , m_router(sheet)
 {
     setWindowTitle(QStringLiteral("Tarnim"));
@@ -33,7 +32,7 @@ FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    m_sheet.setRepaintCallback([this](const Damage &area) { m_pacer.changed(area); });
+    m_sheet.setRepaintCallback([this](const Damage &area) { m_changed.add(area); });
 }
 
 FlowSheetWidget::~FlowSheetWidget()
@@ -41,42 +40,49 @@ FlowSheetWidget::~FlowSheetWidget()
     m_sheet.setRepaintCallback({});
 }
 
-void FlowSheetWidget::repaintFrame(const Damage &area)
+void FlowSheetWidget::paintChanges()
 {
+    if (m_changed.isEmpty())
+        return;
     // NOTE: The window is repainted, and sent to the X server, in the joined rectangles the
     // sheet is painted in, not in the exact changed area. Clipped to the exact area, every fill
     // inside a joined rectangle walked its dozens of pieces, and each piece went to the server
     // as a request of its own.
-    m_frameRects = joinedRects(area.boxes(), kJoinWaste); // a box recorded twice joins itself
-    m_frameArea = unionOf(m_frameRects);
-    repaint(m_frameArea);
+    m_paintRects = joinedRects(m_changed.boxes(), kJoinWaste); // a box recorded twice joins itself
+    m_changed.clear();
+    m_paintArea = unionOf(m_paintRects);
+    // Painted now, not posted: the moment's changes reach the screen before anything else runs.
+    repaint(m_paintArea);
 }
 
 void FlowSheetWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (event->region() == m_frameArea)
-        paintSheet(painter, m_sheet, m_frameRects);
+    if (event->region() == m_paintArea)
+        paintSheet(painter, m_sheet, m_paintRects);
     else
-        paintSheet(painter, m_sheet, event->region()); // exposed, or more than the frame
+        paintSheet(painter, m_sheet, event->region()); // exposed, or more than the changes
 }
 
 void FlowSheetWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pixel = event->position().toPoint();
     m_router.move(pixel, toButtons(event->buttons()), toShift(event->modifiers()));
+    paintChanges();
     updatePointer(pixel);
 }
 
 void FlowSheetWidget::mousePressEvent(QMouseEvent *event)
 {
     m_router.press(event->position().toPoint(), toButtons(event->button()));
+    paintChanges();
 }
 
 void FlowSheetWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pixel = event->position().toPoint();
     m_router.release(pixel, toButtons(event->button()));
+    paintChanges();
     updatePointer(pixel);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framepacer.h"
+#include "damage.h"
 #include "mouserouter.h"
 
 #include <QCursor>
@@ -19,8 +19,9 @@ public:
     explicit FlowSheetWidget(FlowSheet &sheet, QWidget *parent = nullptr);
     ~FlowSheetWidget() override;
 
-    /// Paints the changes of the beat whose handlers have just run, if its frame is due.
-    void paintDueFrame() { m_pacer.openDueFrame(); }
+    /// Paints at once what the handlers of the moment that has just run changed (the clocks
+    /// call this after each wake; the window after each mouse event).
+    void paintChanges();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,15 +30,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    /// Repaints a frame's changes at once.
-    void repaintFrame(const Damage &area);
     void updatePointer(QPoint pixel);
 
     FlowSheet &m_sheet;
-    FramePacer m_pacer;
     MouseRouter m_router;
-    std::vector<QRect> m_frameRects; ///< The rectangles of the frame being painted.
-    QRegion m_frameArea;             ///< The area they cover.
+    Damage m_changed;                ///< What handlers changed since the last paint.
+    std::vector<QRect> m_paintRects; ///< The rectangles of the changes being painted.
+    QRegion m_paintArea;             ///< The area they cover.
     std::map<std::int32_t, QCursor> m_cursors; ///< By picture handle.
     std::int32_t m_shownPointer = 0;
 };

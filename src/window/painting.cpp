@@ -358,7 +358,7 @@ void paintSheet(QPainter &painter, const FlowSheet &sheet, const std::vector<QRe
 
 void paintSheet(QPainter &painter, const FlowSheet &sheet, const QRegion &area)
 {
-    // A frame's changes come as dozens of small boxes, many side by side.
+    // A moment's changes come as dozens of small boxes, many side by side.
     paintSheet(painter, sheet, joinedRects(std::vector<QRect>(area.begin(), area.end()), kJoinWaste));
 }
 

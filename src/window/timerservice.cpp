@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace tarnim {
 
@@ -17,7 +18,7 @@ ClockSchedule::Entry *ClockSchedule::find(const Timer *timer)
 
 void ClockSchedule::start(Timer &timer)
 {
-    const Entry started { &timer, m_now + timer.interval(), m_nextOrder++ };
+    const Entry started { &timer, m_now + timer.interval(), timer.row(), m_starts++ };
     if (Entry *entry = find(&timer))
         *entry = started;
     else
@@ -37,121 +38,102 @@ std::optional<std::int64_t> ClockSchedule::nextDue() const
     return due;
 }
 
-void ClockSchedule::deliver(const Entry &entry, std::int64_t next)
+void ClockSchedule::deliver(const Entry &entry, std::int64_t at, std::int64_t next)
 {
     Entry *running = find(entry.timer);
-    if (!running || running->due != entry.due || running->order != entry.order)
+    if (!running || running->due != entry.due || running->started != entry.started)
         return;
     running->due = next;
-    m_now = std::max(m_now, entry.due);
+    m_now = std::max(m_now, at);
     m_delivering = true;
     entry.timer->tick();
     m_delivering = false;
 }
 
-void ClockSchedule::runUntil(std::int64_t until)
+void ClockSchedule::deliverDue(std::int64_t until, Lateness lateness)
 {
+    // NOTE: A handler that ran the schedule again would deliver ticks inside a tick, its own
+    // among them. Handlers only start and stop clocks, which the loop below takes up.
+    if (m_delivering)
+        return;
     for (;;) {
         const std::optional<std::int64_t> due = nextDue();
         if (!due || *due > until)
             break;
-        m_now = std::max(m_now, *due);
 
-        // Everything due now, in the order the clocks were started.
+        // Everything due at that millisecond, in the order of the clocks' rows.
         m_batch.clear();
         std::copy_if(m_running.begin(), m_running.end(), std::back_inserter(m_batch), [&](const Entry &entry) { return entry.due == *due; });
         std::sort(m_batch.begin(), m_batch.end());
-        for (const Entry &entry : m_batch)
-            deliver(entry, entry.due + entry.timer->interval());
+        for (const Entry &entry : m_batch) {
+            const std::int64_t next = entry.due + entry.timer->interval();
+            if (lateness == Lateness::DropMissed && next <= until)
+                deliver(entry, until, until + entry.timer->interval()); // missed whole periods: once, now
+            else
+                deliver(entry, entry.due, next);
+        }
     }
     m_now = std::max(m_now, until);
 }
 
-void ClockSchedule::tickMissedOnce(std::int64_t until)
-{
-    m_now = std::max(m_now, until);
-    // The late ones in the order they fell due, as a busy thread finds them.
-    m_batch.clear();
-    std::copy_if(m_running.begin(), m_running.end(), std::back_inserter(m_batch), [&](const Entry &entry) { return entry.due <= m_now; });
-    std::sort(m_batch.begin(), m_batch.end());
-    for (const Entry &entry : m_batch)
-        deliver(entry, m_now + entry.timer->interval());
-}
+// Real time --------------------------------------------------------------------------------------
 
-// Real time in beats ----------------------------------------------------------------------------
-
-void BeatSchedule::start(Timer &timer, std::int64_t now)
+void RealTimeService::start(Timer &timer)
 {
+    // A clock started by a handler starts at the time of the tick being delivered, so the time
+    // line stays exact however late the wake came.
     if (!m_schedule.delivering())
-        m_schedule.setNow(now);
-    if (!m_anchor)
-        m_anchor = m_schedule.now();
+        m_schedule.setNow(now());
     m_schedule.start(timer);
+    arm();
 }
 
-std::optional<std::int64_t> BeatSchedule::wakeTime() const
+void RealTimeService::stop(Timer &timer)
 {
+    m_schedule.stop(timer);
+    arm();
+}
+
+void RealTimeService::wake()
+{
+    m_armed.reset();
+    const std::int64_t time = now();
     const std::optional<std::int64_t> due = m_schedule.nextDue();
-    if (!due)
-        return due;
-    // The first beat at or after the tick (a tick just after a beat counts as on it).
-    const std::int64_t sinceAnchor = *due - kSlack - *m_anchor;
-    const std::int64_t intoBeat = (sinceAnchor % m_beat + m_beat) % m_beat;
-    const std::int64_t beat = *due - kSlack + (intoBeat == 0 ? 0 : m_beat - intoBeat);
-    return beat + kSlack;
-}
-
-void BeatSchedule::wake(std::int64_t now)
-{
-    const std::optional<std::int64_t> expected = wakeTime();
-    if (!expected || now < *expected)
-        return; // woken early: nothing is held for this beat yet
-    if (now - *expected <= m_beat) {
-        m_schedule.runUntil(now);
-        return;
+    if (due && *due <= time) {
+        m_schedule.catchUp(time);
+        if (m_afterWake)
+            m_afterWake();
     }
-    // Woken more than a beat late: the thread was busy. The beats go on from now.
-    m_anchor = now;
-    m_schedule.tickMissedOnce(now);
+    arm(); // also when woken early: the tick is still to come
 }
 
-QtTimerService::QtTimerService(int beat)
-    : m_beats(beat)
+void RealTimeService::arm()
+{
+    if (m_schedule.delivering())
+        return; // the wake in progress asks for the next one when its ticks have run
+    const std::optional<std::int64_t> due = m_schedule.nextDue();
+    if (due == m_armed)
+        return;
+    m_armed = due;
+    armWake(due);
+}
+
+QtTimerService::QtTimerService()
 {
     m_elapsed.start();
     m_wake.setSingleShot(true);
     // NOTE: Coarse timers may shift a wake by 5 % and, after a stall, deliver back to back.
     m_wake.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_wake, &QTimer::timeout, [this] {
-        m_beats.wake(m_elapsed.elapsed());
-        arm();
-        if (m_afterWake)
-            m_afterWake();
-    });
+    QObject::connect(&m_wake, &QTimer::timeout, &m_wake, [this] { wake(); });
 }
 
-void QtTimerService::start(Timer &timer)
+void QtTimerService::armWake(std::optional<std::int64_t> at)
 {
-    m_beats.start(timer, m_elapsed.elapsed());
-    arm();
-}
-
-void QtTimerService::stop(Timer &timer)
-{
-    m_beats.stop(timer);
-    arm();
-}
-
-void QtTimerService::arm()
-{
-    if (m_beats.delivering())
-        return; // the wake in progress sets the next one
-    const std::optional<std::int64_t> wake = m_beats.wakeTime();
-    if (!wake) {
+    if (!at) {
         m_wake.stop();
         return;
     }
-    m_wake.start(int(std::max<std::int64_t>(0, *wake - m_elapsed.elapsed())));
+    m_wake.start(int(std::clamp<std::int64_t>(*at - now(), 0, std::numeric_limits<int>::max())));
 }
 
 // Virtual time ----------------------------------------------------------------------------------

@@ -26,7 +26,8 @@ public:
 };
 
 /// The running clocks and when each ticks next, in milliseconds of one time line. Both services
-/// deliver their ticks through it.
+/// deliver their ticks through it. Ticks that fall due in the same millisecond are delivered in
+/// the order of the clocks' rows in the table.
 class ClockSchedule {
 public:
     /// The time of the tick being delivered, or the time last set.
@@ -41,87 +42,78 @@ public:
     /// When the next tick falls due; nothing when no clock runs.
     std::optional<std::int64_t> nextDue() const;
 
-    /// Delivers every tick that falls due up to `until`, each at its own time. Ticks that fall
-    /// due at the same millisecond are delivered in the order the clocks were started.
-    void runUntil(std::int64_t until);
-    /// The thread was busy until `until`: each clock that fell due meanwhile ticks once, and
-    /// its next tick comes one interval after `until`.
-    void tickMissedOnce(std::int64_t until);
+    /// Virtual time: delivers every tick that falls due up to `until`, each at its own time.
+    void runUntil(std::int64_t until) { deliverDue(until, Lateness::Exact); }
+    /// Real time: the thread is free at `now`. Every tick due by then is delivered in the order
+    /// the ticks fell due. A tick less than its clock's period late is delivered at its own time
+    /// and the clock keeps its rhythm; a clock that missed whole periods (the thread was busy)
+    /// ticks once, at `now`, and next one interval after `now`.
+    void catchUp(std::int64_t now) { deliverDue(now, Lateness::DropMissed); }
 
 private:
+    enum class Lateness { Exact, DropMissed };
     struct Entry {
         Timer *timer = nullptr;
         std::int64_t due = 0;
-        std::uint64_t order = 0; ///< When it was started, to order equal due times.
-        bool operator<(const Entry &other) const { return std::tie(due, order) < std::tie(other.due, other.order); }
+        int row = 0;                 ///< The clock's place among the clocks of the table.
+        std::uint64_t started = 0;   ///< Which start this is, to tell a restarted clock.
+        bool operator<(const Entry &other) const { return std::tie(due, row) < std::tie(other.due, other.row); }
     };
     Entry *find(const Timer *timer);
-    /// Delivers the tick `entry` describes, unless an earlier handler of the same moment stopped
-    /// or restarted its clock; the clock's next tick is due at `next`.
-    void deliver(const Entry &entry, std::int64_t next);
+    void deliverDue(std::int64_t until, Lateness lateness);
+    /// Delivers the tick `entry` describes at `at`, unless an earlier handler of the same moment
+    /// stopped or restarted its clock; the clock's next tick is due at `next`.
+    void deliver(const Entry &entry, std::int64_t at, std::int64_t next);
 
     std::vector<Entry> m_running; ///< A few dozen, walked at every wake: kept side by side.
     std::vector<Entry> m_batch;   ///< The ticks being delivered.
     std::int64_t m_now = 0;
-    std::uint64_t m_nextOrder = 0;
+    std::uint64_t m_starts = 0;
     bool m_delivering = false;
 };
 
-/// Real-time ticks in beats of the window's frames: the owner wakes at the times wakeTime()
-/// asks for and reports each wake; ticks that fall due between two beats are held to the next
-/// one and then delivered at their own times, in order, none before it falls due.
-///
-/// NOTE: The window shows the plant in frames of one beat, so a tick held to the next beat
-/// reaches the screen in the same frame as one delivered when it fell due, and every frame
-/// shows the time line exactly. Waking once a beat instead of at each of the some 47 moments a
-/// second at which the clocks fall due keeps the program asleep most of the time.
-class BeatSchedule {
+/// Real time: the service wakes when the next tick falls due and delivers every tick due by
+/// then, so each reaches its handler at its own millisecond while the thread is free. After a
+/// wake's handlers have run, the after-wake callback runs once (the window paints what they
+/// changed). Where the time comes from, and how the wake is armed, is the subclass's.
+class RealTimeService : public TimerService {
 public:
-    /// `beat`: milliseconds between frames.
-    explicit BeatSchedule(int beat)
-        : m_beat(beat)
-    {
-    }
-
-    /// Starts `timer` at real time `now`, or at the time of the tick being delivered.
-    void start(Timer &timer, std::int64_t now);
-    void stop(Timer &timer) { m_schedule.stop(timer); }
-    bool delivering() const { return m_schedule.delivering(); }
-    /// The time of the tick being delivered.
-    std::int64_t now() const { return m_schedule.now(); }
-
-    /// When the owner is to wake next; nothing when no clock runs.
-    std::optional<std::int64_t> wakeTime() const;
-    /// The owner woke at real time `now`.
-    void wake(std::int64_t now);
-
-private:
-    /// Each wake comes this long after its beat, so that clocks started together but
-    /// straddling a millisecond still tick in the same frame.
-    static constexpr int kSlack = 2;
-
-    ClockSchedule m_schedule;
-    int m_beat;
-    std::optional<std::int64_t> m_anchor; ///< The first beat: when the first clock started.
-};
-
-/// Real time, through one precise QTimer that wakes at the beats of the window's frames.
-class QtTimerService final : public TimerService {
-public:
-    /// `beat`: milliseconds between the window's frames.
-    explicit QtTimerService(int beat);
     void start(Timer &timer) override;
     void stop(Timer &timer) override;
-    /// Called after each wake, once every tick it delivered has run.
+    /// Called after each wake that delivered ticks, once every one of them has run.
     void setAfterWake(std::function<void()> afterWake) { m_afterWake = std::move(afterWake); }
+    /// The time the service asked to be woken at; nothing when no clock runs.
+    std::optional<std::int64_t> wakeTime() const { return m_armed; }
+
+protected:
+    /// Steady milliseconds.
+    virtual std::int64_t now() const = 0;
+    /// Asks for wake() at `at` (steady milliseconds), replacing the wake asked for before;
+    /// nothing: no wake.
+    virtual void armWake(std::optional<std::int64_t> at) = 0;
+    /// The wake asked for has come.
+    void wake();
 
 private:
     void arm();
 
-    BeatSchedule m_beats;
+    ClockSchedule m_schedule;
+    std::function<void()> m_afterWake;
+    std::optional<std::int64_t> m_armed;
+};
+
+/// The program's real time: a steady clock and one precise QTimer.
+class QtTimerService final : public RealTimeService {
+public:
+    QtTimerService();
+
+protected:
+    std::int64_t now() const override { return m_elapsed.elapsed(); }
+    void armWake(std::optional<std::int64_t> at) override;
+
+private:
     QElapsedTimer m_elapsed;
     QTimer m_wake;
-    std::function<void()> m_afterWake;
 };
 
 /// Virtual time for tests and benchmarks: nothing ticks until advance() is called, and then
@@ -134,13 +126,13 @@ public:
     /// Milliseconds since the service was made.
     std::int64_t now() const { return m_schedule.now(); }
     /// Lets `ms` milliseconds pass, delivering each tick at its due time. Ticks that fall due
-    /// at the same millisecond are delivered in the order the clocks were started.
+    /// at the same millisecond are delivered in the order of the clocks' rows.
     void advance(std::int64_t ms) { advanceTo(now() + ms); }
     /// Runs until the absolute time `ms` (see advance()).
     void advanceTo(std::int64_t ms);
     /// Lets `ms` milliseconds pass while the thread is busy: afterwards each running clock that
-    /// fell due ticks once, and its next tick comes one interval after that.
-    void stall(std::int64_t ms) { m_schedule.tickMissedOnce(now() + ms); }
+    /// missed a tick ticks once, and its next tick comes one interval after that.
+    void stall(std::int64_t ms) { m_schedule.catchUp(now() + ms); }
 
 private:
     ClockSchedule m_schedule;
