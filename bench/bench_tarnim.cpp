@@ -2,9 +2,9 @@
 //   build/bench/bench_tarnim
 
 #include "testsupport.h"
-#include "window/painting.h"
-#include "window/textlayout.h"
-#include "window/timerservice.h"
+#include "paint/painting.h"
+#include "sheet/textlayout.h"
+#include "clock/timerservice.h"
 
 #include <QGuiApplication>
 #include <QImage>

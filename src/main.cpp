@@ -2,8 +2,8 @@
 
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
-#include "window/textlayout.h"
-#include "window/timerservice.h"
+#include "sheet/textlayout.h"
+#include "clock/qttimerservice.h"
 
 #include <QApplication>
 #include <QGuiApplication>

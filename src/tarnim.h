@@ -2,7 +2,7 @@
 
 #include "animation/plantanimation.h"
 #include "explain/explanations.h"
-#include "window/flowsheet.h"
+#include "sheet/flowsheet.h"
 #include "window/homepagelink.h"
 
 namespace tarnim {

@@ -3,8 +3,9 @@
 // Shared by the tests: the real program on virtual clocks, and pixels of its window.
 
 #include "tarnim.h"
-#include "window/painting.h"
-#include "window/timerservice.h"
+#include "paint/painting.h"
+#include "clock/realtimeservice.h"
+#include "clock/virtualtimerservice.h"
 
 #include <QImage>
 #include <QPoint>
@@ -111,10 +112,10 @@ inline quint32 bgr(QRgb rgb)
     return quint32(qBlue(rgb)) << 16 | quint32(qGreen(rgb)) << 8 | quint32(qRed(rgb));
 }
 
-/// The pixel whose square holds the point (x, y) in twips, 15 twips a pixel.
+/// The pixel whose square holds the point (x, y) in twips.
 inline QPoint pixelOf(double x, double y)
 {
-    return QPoint(int(std::floor(x / 15)), int(std::floor(y / 15)));
+    return QPoint(int(std::floor(x / kTwipsPerPixel)), int(std::floor(y / kTwipsPerPixel)));
 }
 
 /// The colour of one pixel of a rendered window as 0x00BBGGRR.

@@ -2,8 +2,8 @@
 // their text is laid out in its box, and how they look on the sheet.
 
 #include "testsupport.h"
-#include "window/color.h"
-#include "window/textlayout.h"
+#include "sheet/color.h"
+#include "sheet/textlayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -356,7 +356,7 @@ void TestCaptions::autoSizeWidths()
     QCOMPARE(caption.left(), float(left));
     QCOMPARE(caption.top(), float(top));
     QCOMPARE(caption.height(), float(height));
-    QCOMPARE(caption.width(), float(computedPixels * 15));
+    QCOMPARE(caption.width(), float(computedPixels * kTwipsPerPixel));
     // NOTE: The stand-in face sets the title's kana and the Latin letters of "homepage" 18 and
     // 13 px wider than the original face did; the label condenses them into the room they had.
     QVERIFY2(std::abs(computedPixels - storedPixels) <= kAutoSizeTolerance,

@@ -3,8 +3,8 @@
 
 #include "testsupport.h"
 #include "window/flowsheetwidget.h"
-#include "window/layoutrow.h"
-#include "window/textlayout.h"
+#include "sheet/layout/layoutrow.h"
+#include "sheet/textlayout.h"
 
 #include <QApplication>
 #include <QMouseEvent>

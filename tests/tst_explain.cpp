@@ -6,9 +6,9 @@
 
 #include "explain/explanations.h"
 #include "window/flowsheetwidget.h"
-#include "window/layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 #include "window/mouserouter.h"
-#include "window/textlayout.h"
+#include "sheet/textlayout.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // kind, per array and per carried attribute, and the window built from it.
 
 #include "testsupport.h"
-#include "window/layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 
 #include "testsupport.h"
 #include "animation/movers.h"
-#include "window/layoutrow.h"
-#include "window/textlayout.h"
+#include "sheet/layout/layoutrow.h"
+#include "sheet/textlayout.h"
 
 #include <QList>
 #include <QPainter>
@@ -510,7 +510,7 @@ private slots:
         const QPoint risingMain = still.sheet.od(7).pixelBox().center();
         QCOMPARE(pixelBgr(atHome, risingMain.x(), risingMain.y()), 0x00FF8080u);
 
-        truck.setLeft(3120 + 80 * 15); // 80 pixels right, over od(6..8)
+        truck.setLeft(3120 + 80 * kTwipsPerPixel); // 80 pixels right, over od(6..8)
         const QRect moved = truck.pixelBox();
         QCOMPARE(moved, home.translated(80, 0));
         QVERIFY(moved.contains(risingMain));

@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "window/layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 #include <QMap>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "testsupport.h"
 
 #include "animation/steppers.h"
-#include "window/layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 #include <QRegion>
 #include <QTest>

@@ -3,7 +3,7 @@
 // and the program's real-time clocks, which deliver each tick at its own millisecond.
 
 #include "testsupport.h"
-#include "window/layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 #include <QTest>
 

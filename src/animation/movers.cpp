@@ -1,6 +1,6 @@
-#include "movers.h"
+#include "animation/movers.h"
 
-#include "window/flowsheet.h"
+#include "sheet/flowsheet.h"
 
 namespace tarnim {
 

@@ -1,4 +1,4 @@
-#include "plantanimation.h"
+#include "animation/plantanimation.h"
 
 namespace tarnim {
 

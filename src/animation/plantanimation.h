@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movers.h"
-#include "steppers.h"
+#include "animation/movers.h"
+#include "animation/steppers.h"
 
 namespace tarnim {
 

@@ -1,6 +1,6 @@
-#include "steppers.h"
+#include "animation/steppers.h"
 
-#include "window/flowsheet.h"
+#include "sheet/flowsheet.h"
 
 #include <QLatin1StringView>
 #include <QtGlobal>

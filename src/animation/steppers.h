@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stepcounter.h"
+#include "animation/stepcounter.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "explanations.h"
+#include "explain/explanations.h"
 
-#include "window/flowsheet.h"
+#include "sheet/flowsheet.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "flowsheetwidget.h"
+#include "window/flowsheetwidget.h"
 
-#include "painting.h"
+#include "paint/painting.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

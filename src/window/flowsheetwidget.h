@@ -1,7 +1,7 @@
 #pragma once
 
-#include "damage.h"
-#include "mouserouter.h"
+#include "sheet/damage.h"
+#include "window/mouserouter.h"
 
 #include <QCursor>
 #include <QWidget>

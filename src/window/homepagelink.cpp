@@ -1,6 +1,6 @@
-#include "homepagelink.h"
+#include "window/homepagelink.h"
 
-#include "flowsheet.h"
+#include "sheet/flowsheet.h"
 
 #include <QDesktopServices>
 

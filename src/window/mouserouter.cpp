@@ -1,4 +1,6 @@
-#include "mouserouter.h"
+#include "window/mouserouter.h"
+
+#include "sheet/twips.h"
 
 namespace tarnim {
 
@@ -69,7 +71,7 @@ void MouseRouter::release(QPoint pixel, int button)
 
 void MouseRouter::dispatchMove(const Receiver &receiver, QPoint pixel, int buttons, int shift)
 {
-    MouseArgs args { buttons, shift, float(pixel.x() * 15), float(pixel.y() * 15) };
+    MouseArgs args { buttons, shift, float(pixel.x() * kTwipsPerPixel), float(pixel.y() * kTwipsPerPixel) };
     switch (receiver.type) {
     case Receiver::Window:
         if (m_sheet.windowMouseMove)
@@ -80,8 +82,8 @@ void MouseRouter::dispatchMove(const Receiver &receiver, QPoint pixel, int butto
         if (label->name() != QLatin1String("n") || !m_sheet.nMouseMove)
             break;
         // Relative to the label's own box.
-        args.x -= float(label->pixelBox().left() * 15);
-        args.y -= float(label->pixelBox().top() * 15);
+        args.x -= float(label->pixelBox().left() * kTwipsPerPixel);
+        args.y -= float(label->pixelBox().top() * kTwipsPerPixel);
         m_sheet.runHandler([&] { m_sheet.nMouseMove(label->index(), args); });
         break;
     }

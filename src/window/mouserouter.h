@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flowsheet.h"
+#include "sheet/flowsheet.h"
 
 #include <QPoint>
 

@@ -1,4 +1,4 @@
-#include "color.h"
+#include "sheet/color.h"
 
 namespace tarnim {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color.h"
-#include "elementarray.h"
-#include "pictureid.h"
+#include "sheet/color.h"
+#include "sheet/elementarray.h"
+#include "sheet/pictureid.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "damage.h"
+#include "sheet/damage.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "flowsheet.h"
+#include "sheet/flowsheet.h"
 
-#include "layoutrow.h"
-#include "timerservice.h"
+#include "sheet/layout/layoutrow.h"
+#include "clock/timerservice.h"
 
 #include <QtGlobal>
 

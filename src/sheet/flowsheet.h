@@ -1,9 +1,9 @@
 #pragma once
 
-#include "damage.h"
-#include "elementarray.h"
-#include "elements.h"
-#include "picture.h"
+#include "sheet/damage.h"
+#include "sheet/elementarray.h"
+#include "sheet/elements.h"
+#include "sheet/picture.h"
 
 #include <QRegion>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "color.h"
-#include "elementarray.h"
-#include "picture.h"
+#include "clock/clock.h"
+#include "sheet/color.h"
+#include "sheet/elementarray.h"
+#include "sheet/picture.h"
 
 #include <QImage>
 #include <QRect>
@@ -285,17 +286,15 @@ private:
     mutable QImage m_surface;
 };
 
-class TimerService;
-
 /// A periodic clock. Its `Timer` event runs the handler bound to it.
-class Timer final : public Element {
+class Timer final : public Element, public Clock {
 public:
     Timer(FlowSheet &sheet, QString name);
 
-    int interval() const { return m_interval; }
+    int interval() const override { return m_interval; }
     bool enabled() const { return m_enabled; }
     /// The clock's place among the clocks of the table, from 0: ticks due together run in it.
-    int row() const { return m_row; }
+    int row() const override { return m_row; }
 
     /// Switching on a stopped clock starts its period now; switching on a running clock keeps
     /// its period; switching off stops it at once, even a tick already due.
@@ -306,7 +305,7 @@ public:
     bool hasHandler() const { return bool(m_handler); }
 
     /// Raises the `Timer` event (called by the timer service when a tick falls due).
-    void tick();
+    void tick() override;
 
 private:
     friend class FlowSheet;

@@ -9,7 +9,7 @@
 // store a black border colour, the dryer casing `ike(48)` stores a fill colour it never uses and
 // the digester cover `ike(16)` a back colour that a shape does not paint.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {

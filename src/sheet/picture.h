@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictureid.h"
+#include "sheet/pictureid.h"
 
 #include <QImage>
 

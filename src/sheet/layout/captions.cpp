@@ -2,7 +2,7 @@
 // changes while the window is open. Every caption is transparent: it stands on whatever lies
 // beneath its box, and the pink background colour the rows carry is never seen.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {

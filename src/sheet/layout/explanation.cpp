@@ -2,7 +2,7 @@
 // the hidden labels that hold those texts, the frame that blinks around the box and the
 // mascot beside it. All of them start hidden.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {

@@ -9,7 +9,7 @@
 // although it has no border; the screenings and the grit lumps carry none. Truck parts are
 // placed relative to their frame.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {

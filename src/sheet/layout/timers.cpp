@@ -1,7 +1,7 @@
 // The forty clocks of the window, in the order of their rows. Four start switched off: the
 // explanation clocks wait for a hover, `skakuT3` for its partner and `hanT1` for `hanT2`.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {

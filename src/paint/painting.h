@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/twips.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -16,16 +18,6 @@ class Image;
 class Label;
 class Line;
 class Shape;
-
-/// The client area: 17265 × 9150 twips.
-inline constexpr int kClientWidth = 1151;
-inline constexpr int kClientHeight = 610;
-
-/// Twips to pixels at 96 dots per inch (15 twips a pixel), rounded to the nearest pixel.
-/// Each edge is converted on its own, so boxes that overlap by 15 twips overlap by one pixel.
-int toPixels(float twips);
-/// The pixels a box of twips covers: each edge rounded on its own.
-QRect pixelRect(float left, float top, float width, float height);
 
 // Painting one element. A truck part is placed at its frame's position (`frameLeft`,
 // `frameTop`, twips) plus its own.

@@ -1,9 +1,9 @@
-#include "elements.h"
+#include "sheet/elements.h"
 
-#include "flowsheet.h"
-#include "painting.h"
-#include "textlayout.h"
-#include "timerservice.h"
+#include "sheet/flowsheet.h"
+#include "sheet/twips.h"
+#include "sheet/textlayout.h"
+#include "clock/timerservice.h"
 
 #include <cmath>
 
@@ -210,8 +210,8 @@ void Label::relayout()
         for (int stretch = 99; !fits(*m_layout) && stretch >= kNarrowest; --stretch)
             m_layout = std::make_unique<TextLayout>(m_caption, m_font, -1, stretch);
         // The box takes the caption's size on one line and keeps its left and top.
-        m_width = float(m_layout->width() * 15);
-        m_height = float(m_layout->pitch() * 15);
+        m_width = float(m_layout->width() * kTwipsPerPixel);
+        m_height = float(m_layout->pitch() * kTwipsPerPixel);
     } else {
         const int inset = m_borderStyle == 1 ? 2 : 0;
         const int width = box.width() - inset;

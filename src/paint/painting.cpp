@@ -1,7 +1,7 @@
-#include "painting.h"
+#include "paint/painting.h"
 
-#include "flowsheet.h"
-#include "textlayout.h"
+#include "sheet/flowsheet.h"
+#include "sheet/textlayout.h"
 
 #include <QPainter>
 
@@ -11,18 +11,6 @@
 #include <vector>
 
 namespace tarnim {
-
-int toPixels(float twips)
-{
-    return int(std::floor(double(twips) / 15.0 + 0.5));
-}
-
-QRect pixelRect(float left, float top, float width, float height)
-{
-    const int l = toPixels(left), t = toPixels(top);
-    const int r = toPixels(left + width), b = toPixels(top + height);
-    return QRect(l, t, r - l, b - t);
-}
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "sheet/picture.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "textlayout.h"
+#include "sheet/textlayout.h"
 
-#include "elements.h"
+#include "sheet/elements.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

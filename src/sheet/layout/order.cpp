@@ -4,7 +4,7 @@
 // and draws the windowless ones from the last entry to the first. A range {"od", 184, 181}
 // stands for its members one at a time, from the first index written to the last.
 
-#include "../layoutrow.h"
+#include "sheet/layout/layoutrow.h"
 
 namespace tarnim {
 namespace {
