@@ -2,9 +2,8 @@
 //   build/bench/bench_tarnim
 
 #include "testsupport.h"
-#include "paint/painting.h"
+#include "paint/sheetpainter.h"
 #include "sheet/textlayout.h"
-#include "clock/timerservice.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,9 +22,10 @@ void fullPaint(benchmark::State &state)
     Program program;
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     const QRegion all(0, 0, kClientWidth, kClientHeight);
+    SheetPainter sheetPainter(program.sheet);
     for (auto _ : state) {
         QPainter painter(&image);
-        paintSheet(painter, program.sheet, all);
+        sheetPainter.paint(painter, all);
     }
 }
 BENCHMARK(fullPaint)->Unit(benchmark::kMillisecond);
@@ -43,9 +43,10 @@ void damagedPaint(benchmark::State &state)
     const QRegion typical = damage.region();
     state.counters["rects"] = double(typical.rectCount());
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    SheetPainter sheetPainter(sheet);
     for (auto _ : state) {
         QPainter painter(&image);
-        paintSheet(painter, sheet, typical);
+        sheetPainter.paint(painter, typical);
     }
 }
 BENCHMARK(damagedPaint)->Unit(benchmark::kMicrosecond);
@@ -73,6 +74,7 @@ void oneSecondAnimated(benchmark::State &state)
     Damage damage;
     sheet.setRepaintCallback([&](const Damage &area) { damage.add(area); });
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    SheetPainter sheetPainter(sheet);
     for (auto _ : state) {
         const std::int64_t second = program.clock.now();
         for (std::int64_t ms = second + 1; ms <= second + 1000; ++ms) {
@@ -80,7 +82,7 @@ void oneSecondAnimated(benchmark::State &state)
                 continue;
             program.clock.advanceTo(ms);
             QPainter painter(&image);
-            paintSheet(painter, sheet, joinedRects(damage.boxes(), kJoinWaste));
+            sheetPainter.paint(painter, joinedRects(damage.boxes()));
             damage.clear();
         }
     }

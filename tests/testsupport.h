@@ -3,7 +3,7 @@
 // Shared by the tests: the real program on virtual clocks, and pixels of its window.
 
 #include "tarnim.h"
-#include "paint/painting.h"
+#include "paint/sheetpainter.h"
 #include "clock/realtimeservice.h"
 #include "clock/virtualtimerservice.h"
 
@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace tarnim::test {
@@ -105,6 +106,14 @@ struct StillSheet {
     FlowSheet sheet { clock, pictures };
     QImage render() const { return renderSheet(sheet); }
 };
+
+/// Binds `handler` to the `MouseMove` of every caption of `n`, told the caption's index.
+inline void onCaptionMoves(FlowSheet &sheet, const std::function<void(int, const MouseArgs &)> &handler)
+{
+    sheet.n.forEach([&](Label &caption) {
+        caption.events().mouseMove = [handler, index = caption.index()](const MouseArgs &args) { handler(index, args); };
+    });
+}
 
 /// A colour as 0x00BBGGRR, to compare pixels with the values of the layout.
 inline quint32 bgr(QRgb rgb)

@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 #include "sheet/color.h"
+#include "sheet/layout/layoutrow.h"
 #include "sheet/textlayout.h"
 
 #include <QFontMetricsF>
@@ -50,12 +51,12 @@ int longestRun(const QImage &image, const QRect &box, const QColor &color)
 
 /// One label painted alone over `ground`, on a canvas wider than the window so that a label
 /// reaching past the window's edge is seen whole.
-QImage paintAlone(const Label &label, const QColor &ground)
+QImage paintAlone(const FlowSheet &sheet, const Label &label, const QColor &ground)
 {
     QImage image(kClientWidth + 200, kClientHeight, QImage::Format_RGB32);
     image.fill(ground);
     QPainter painter(&image);
-    paintLabel(painter, label);
+    SheetPainter(sheet).paintElement(painter, label);
     return image;
 }
 
@@ -255,7 +256,7 @@ void TestCaptions::facilityPointers()
 
     const Label &caption = label(name, index);
     QCOMPARE(caption.font().underline, underline);
-    QCOMPARE(caption.mousePointer(), mousePointer);
+    QCOMPARE(caption.mousePointer(), toMousePointer(mousePointer));
     const PicturePtr expected = icon == PictureId::None ? nullptr : m_still->pictures.get(icon);
     QCOMPARE(caption.mouseIcon(), expected);
 }
@@ -439,10 +440,10 @@ void TestCaptions::noBackground()
         shown.setCaption(still.sheet.setu(14).caption());
         shown.setVisible(true);
     }
-    QCOMPARE(shown.backStyle(), 0);
+    QCOMPARE(shown.backStyle(), BackStyle::Transparent);
 
     const QColor green(0, 160, 0);
-    const QImage image = paintAlone(shown, green);
+    const QImage image = paintAlone(still.sheet, shown, green);
     const QRect box = shown.pixelBox();
     const quint32 back = bgrOf(toQColor(shown.backColor()));
     int greenPixels = 0;
@@ -508,7 +509,7 @@ void TestCaptions::underlineInTextColour()
     QFETCH(bool, underlined);
 
     const Label &caption = label(name, index);
-    const QImage image = paintAlone(caption, toQColor(kPink));
+    const QImage image = paintAlone(m_still->sheet, caption, toQColor(kPink));
     const int textWidth = caption.textLayout().width();
     const int run = longestRun(image, caption.pixelBox(), toQColor(caption.foreColor()));
     qInfo("%s: longest run in the text colour %d px of %d px text", QTest::currentDataTag(), run, textWidth);

@@ -12,6 +12,11 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+
 using namespace tarnim;
 using namespace tarnim::test;
 
@@ -27,16 +32,9 @@ struct Fixture {
     explicit Fixture(std::vector<Row> rows)
         : m_rows(std::move(rows))
     {
-        for (const Row &row : m_rows) {
-            std::visit([&](const auto &r) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TimerRow>)
-                    m_order.push_back({ r.name });
-                else
-                    m_order.push_back({ r.name, r.index });
-            },
-                row);
-        }
-        sheet = std::make_unique<FlowSheet>(clock, pictures, Layout { { m_rows }, m_order });
+        for (const Row &row : m_rows)
+            std::visit([&](const auto &r) { m_order.push_back({ r.name, r.index }); }, row);
+        sheet = std::make_unique<FlowSheet>(clock, pictures, Layout { {}, { m_rows }, m_order });
     }
 
     QImage render() const { return renderSheet(*sheet); }
@@ -47,6 +45,71 @@ struct Fixture {
     PictureStore pictures;
     std::unique_ptr<FlowSheet> sheet;
 };
+
+/// The pixels of the window that something drawn above `shape` paints, as opaque pixels of an
+/// otherwise transparent image: the elements after it in the window's painting order and, for a
+/// truck part, the parts of its truck that lie on top of it.
+QImage coveredAbove(const FlowSheet &sheet, const Shape &shape)
+{
+    QImage covered(kClientWidth, kClientHeight, QImage::Format_ARGB32_Premultiplied);
+    covered.fill(Qt::transparent);
+    QPainter painter(&covered);
+    SheetPainter sheetPainter(sheet);
+    const Element &onWindow = shape.parent() ? static_cast<const Element &>(*shape.parent()) : shape;
+    const auto &order = sheet.paintOrder();
+    for (auto it = std::find(order.begin(), order.end(), &onWindow) + 1; it < order.end(); ++it) {
+        if ((*it)->visible())
+            sheetPainter.paintElement(painter, **it);
+    }
+    if (const Frame *frame = shape.parent()) {
+        painter.setClipRect(frame->pixelBox());
+        for (const Shape *part : frame->children()) {
+            if (part == &shape)
+                break;
+            if (part->visible())
+                sheetPainter.paintShape(painter, *part, frame->left(), frame->top());
+        }
+    }
+    return covered;
+}
+
+/// Pixels walled in by a figure that show what lies beneath it (`showsBeneath`): pixels with
+/// pixels of the figure (`isFigure`) both to their left and right in their row and both above and
+/// below in their column. A convex figure drawn whole has none.
+std::vector<QPoint> holes(const QRect &area, const std::function<bool(QPoint)> &isFigure, const std::function<bool(QPoint)> &showsBeneath)
+{
+    std::vector<int> rowFirst(size_t(area.height()), INT_MAX), rowLast(size_t(area.height()), INT_MIN);
+    std::vector<int> columnFirst(size_t(area.width()), INT_MAX), columnLast(size_t(area.width()), INT_MIN);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!isFigure(QPoint(x, y)))
+                continue;
+            const size_t row = size_t(y - area.top()), column = size_t(x - area.left());
+            rowFirst[row] = std::min(rowFirst[row], x);
+            rowLast[row] = std::max(rowLast[row], x);
+            columnFirst[column] = std::min(columnFirst[column], y);
+            columnLast[column] = std::max(columnLast[column], y);
+        }
+    }
+    std::vector<QPoint> found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const size_t row = size_t(y - area.top()), column = size_t(x - area.left());
+            const bool walledIn = x > rowFirst[row] && x < rowLast[row] && y > columnFirst[column] && y < columnLast[column];
+            if (walledIn && showsBeneath(QPoint(x, y)))
+                found.emplace_back(x, y);
+        }
+    }
+    return found;
+}
+
+QString describe(const std::vector<QPoint> &points)
+{
+    QStringList list;
+    for (const QPoint &point : points)
+        list << QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+    return list.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -134,6 +197,140 @@ private slots:
         QCOMPARE(QString::number(pixelBgr(image, pixel.x(), pixel.y()), 16), QString::number(expected, 16));
     }
 
+    void fillMeetsBorder_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("borderWidth");
+        // Sizes the sheet uses, in twips; each side an odd number of pixels, as most of its
+        // figures have, so that one row and one column run through the middle.
+        // The table's numbers for the figures.
+        constexpr int kOval = 2, kCircle = 3, kRoundedRectangle = 4;
+        struct Case {
+            const char *name;
+            int figure;
+            QSize size;
+        };
+        const Case figures[] = {
+            { "wheel", kCircle, QSize(255, 375) },              // 17 px, centred in a tall box
+            { "small pump", kCircle, QSize(195, 255) },         // 13 px
+            { "large pump", kCircle, QSize(315, 375) },         // 21 px
+            { "flat oval", kOval, QSize(915, 495) },            // 61 × 33 px
+            { "narrow oval", kOval, QSize(195, 315) },          // 13 × 21 px
+            { "round tank", kOval, QSize(1275, 1455) },         // 85 × 97 px
+            { "chassis", kRoundedRectangle, QSize(735, 135) },  // 49 × 9 px
+            { "cabin", kRoundedRectangle, QSize(255, 435) },    // 17 × 29 px
+            { "tank", kRoundedRectangle, QSize(1035, 615) },    // 69 × 41 px
+        };
+        for (const Case &figure : figures) {
+            for (int width = 1; width <= 10; ++width)
+                QTest::addRow("%s, %d px border", figure.name, width) << figure.figure << figure.size << width;
+        }
+    }
+
+    // A curved figure's fill and its border meet: nothing of what lies beneath shows inside the
+    // border's outer edge. The border is as wide as it says, centred on the outline with the odd
+    // pixel inside, and the figure is symmetric about its box.
+    void fillMeetsBorder()
+    {
+        QFETCH(int, figure);
+        QFETCH(QSize, size);
+        QFETCH(int, borderWidth);
+        constexpr int kLeft = 1500, kTop = 1500;
+        Fixture fixture({ ShapeRow { .name = "od", .index = 0, .left = kLeft, .top = kTop, .width = float(size.width()), .height = float(size.height()), .shape = figure, .fillStyle = 0, .fillColor = kRed, .borderColor = kBlue, .borderWidth = borderWidth } });
+        const QImage image = fixture.render();
+
+        // The outline in pixels: a circle takes the shorter side, centred.
+        QRect outline(kLeft / kTwipsPerPixel, kTop / kTwipsPerPixel, size.width() / kTwipsPerPixel, size.height() / kTwipsPerPixel);
+        if (toFigure(figure) == Figure::Circle) {
+            const int diameter = std::min(outline.width(), outline.height());
+            outline = QRect(outline.left() + (outline.width() - diameter) / 2, outline.top() + (outline.height() - diameter) / 2, diameter, diameter);
+        }
+        const int outside = borderWidth / 2, inside = borderWidth - outside;
+        const QRect outer = outline.adjusted(-outside, -outside, outside, outside);
+        const bool hasFill = outline.width() > 2 * inside && outline.height() > 2 * inside;
+
+        const QRect area = outer.adjusted(-3, -3, 3, 3);
+        const auto colour = [&](QPoint p) { return pixelBgr(image, p.x(), p.y()); };
+        const auto isFigure = [&](QPoint p) { return colour(p) != kPink; };
+        QRect drawn;
+        std::vector<QPoint> foreign, fillOnBackground, asymmetric;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint p(x, y);
+                const quint32 c = colour(p);
+                if (c != kPink && c != kRed && c != kBlue)
+                    foreign.push_back(p);
+                if (isFigure(p))
+                    drawn |= QRect(p, QSize(1, 1));
+                if (c == kRed) {
+                    for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                        if (colour(p + step) == kPink)
+                            fillOnBackground.push_back(p);
+                    }
+                }
+                const QPoint mirroredX(outer.left() + outer.right() - x, y), mirroredY(x, outer.top() + outer.bottom() - y);
+                if (c != colour(mirroredX) || c != colour(mirroredY))
+                    asymmetric.push_back(p);
+            }
+        }
+        QVERIFY2(foreign.empty(), qPrintable(QStringLiteral("neither fill, border nor background at ") + describe(foreign)));
+        QCOMPARE(drawn, outer);
+        const std::vector<QPoint> walledIn = holes(area, isFigure, [&](QPoint p) { return colour(p) == kPink; });
+        QVERIFY2(walledIn.empty(), qPrintable(QStringLiteral("background inside the figure at ") + describe(walledIn)));
+        QVERIFY2(fillOnBackground.empty(), qPrintable(QStringLiteral("fill without a border at ") + describe(fillOnBackground)));
+        QVERIFY2(asymmetric.empty(), qPrintable(QStringLiteral("not symmetric at ") + describe(asymmetric)));
+
+        // Across the middle row and column the border is exactly its width, then the fill.
+        const int middleX = outer.left() + outer.width() / 2, middleY = outer.top() + outer.height() / 2;
+        for (int i = 0; i < borderWidth; ++i) {
+            QCOMPARE(QString::number(colour(QPoint(outer.left() + i, middleY)), 16), QString::number(kBlue, 16));
+            QCOMPARE(QString::number(colour(QPoint(middleX, outer.top() + i)), 16), QString::number(kBlue, 16));
+        }
+        const quint32 within = hasFill ? kRed : kBlue;
+        QCOMPARE(QString::number(colour(QPoint(outer.left() + borderWidth, middleY)), 16), QString::number(within, 16));
+        QCOMPARE(QString::number(colour(QPoint(middleX, outer.top() + borderWidth)), 16), QString::number(within, 16));
+    }
+
+    // The same on the real sheet in its start state, on the window and in the truck frames: no
+    // solid curved figure with a border lets what lies beneath it show within its outer edge.
+    // What lies beneath is the window drawn without the figure; pixels that something drawn
+    // above the figure paints are left out.
+    void fillMeetsBorderOnTheSheet()
+    {
+        StillSheet still;
+        const QImage shown = still.render();
+        QStringList checked;
+        for (const auto &element : still.sheet.elements()) {
+            if (element->kind() != Kind::Shape)
+                continue;
+            auto &shape = static_cast<Shape &>(*element);
+            if (!shape.visible() || shape.figure() == Figure::Rectangle || shape.fillStyle() != FillStyle::Solid
+                || shape.borderStyle() != BorderStyle::Solid || shape.borderWidth() <= 0)
+                continue;
+            const QString name = QStringLiteral("%1(%2)").arg(shape.name()).arg(shape.index());
+            const QImage covered = coveredAbove(still.sheet, shape);
+            shape.setVisible(false);
+            const QImage beneath = still.render();
+            shape.setVisible(true);
+
+            const QRgb fill = toQColor(shape.fillColor()).rgb(), border = toQColor(shape.borderColor()).rgb();
+            const auto open = [&](QPoint p) { return qAlpha(covered.pixel(p)) == 0; };
+            const auto isFigure = [&](QPoint p) { return open(p) && shown.pixel(p) != beneath.pixel(p); };
+            const auto showsBeneath = [&](QPoint p) {
+                const QRgb c = shown.pixel(p);
+                return open(p) && c == beneath.pixel(p) && c != fill && c != border;
+            };
+            const QRect area = shape.pixelBox() & QRect(0, 0, kClientWidth, kClientHeight);
+            const std::vector<QPoint> walledIn = holes(area, isFigure, showsBeneath);
+            QVERIFY2(walledIn.empty(), qPrintable(name + QStringLiteral(": what lies beneath shows at ") + describe(walledIn)));
+            checked << name;
+        }
+        // The trucks' six wheels are among them.
+        for (int wheel : { 2, 3, 4, 5, 11, 12 })
+            QVERIFY2(checked.contains(QStringLiteral("han(%1)").arg(wheel)), qPrintable(checked.join(u' ')));
+    }
+
     // A frame moved past the left edge is drawn clipped there, with its parts.
     void frameBeyondTheLeftEdge()
     {
@@ -158,7 +355,7 @@ private slots:
         // Reorder: the label must lie on top of the green block, so build it first.
         std::swap(fixture.m_rows[0], fixture.m_rows[1]);
         fixture.m_order = { { "hp" }, { "od", 0 } };
-        fixture.sheet = std::make_unique<FlowSheet>(fixture.clock, fixture.pictures, Layout { { fixture.m_rows }, fixture.m_order });
+        fixture.sheet = std::make_unique<FlowSheet>(fixture.clock, fixture.pictures, Layout { {}, { fixture.m_rows }, fixture.m_order });
         const QImage image = fixture.render();
         const QRect box = fixture.sheet->hp().pixelBox();
         int cyan = 0, other = 0;
@@ -236,7 +433,6 @@ private slots:
         Fixture fixture({
             ShapeRow { .name = "od", .index = 0, .left = 300, .top = 300, .width = 300, .height = 300, .fillStyle = 0, .fillColor = kRed, .borderStyle = 0 },
             ShapeRow { .name = "od", .index = 1, .left = 1500, .top = 300, .width = 300, .height = 300, .fillStyle = 0, .fillColor = kRed, .borderStyle = 0 },
-            TimerRow { .name = "odT3", .interval = 200 },
         });
         FlowSheet &sheet = *fixture.sheet;
         std::vector<QRegion> repaints;

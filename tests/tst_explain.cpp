@@ -103,7 +103,7 @@ struct Shown {
     bool box = false;
     QString text;
     bool frame = false;
-    int border = 0;
+    int border = 0; ///< 1 while the frame's border is on.
     bool mascot = false;
     Mouth mouth = Mouth::Other;
     bool mascotClock = false;
@@ -122,6 +122,12 @@ QString describe(const Shown &s)
 }
 
 /// Reads the explanation's state; `start` is the picture object the mascot started with.
+/// 1 while the blinking frame's border is on, 0 while it is off.
+int borderOf(const Shape &frame)
+{
+    return frame.borderStyle() == BorderStyle::Solid ? 1 : 0;
+}
+
 Shown shown(const Plant &plant, const PicturePtr &start)
 {
     FlowSheet &sheet = plant.sheet;
@@ -133,7 +139,7 @@ Shown shown(const Plant &plant, const PicturePtr &start)
         mouth = Mouth::Start;
     else if (picture == sheet.sui(2).picture())
         mouth = Mouth::Closed;
-    return { sheet.setumei().visible(), sheet.setumei().caption(), sheet.setumei2().visible(), sheet.setumei2().borderStyle(),
+    return { sheet.setumei().visible(), sheet.setumei().caption(), sheet.setumei2().visible(), borderOf(sheet.setumei2()),
         sheet.sui(0).visible(), mouth, sheet.suiT1().enabled(), sheet.suiT2().enabled() };
 }
 
@@ -307,7 +313,7 @@ void TestExplain::shortHover()
     router.move(pointOnCaption(plant, router, 7));
     plant.runTo(300 + hoverFor);
     QCOMPARE(plant.sheet.setumei2().visible(), frameTicked);
-    QCOMPARE(plant.sheet.setumei2().borderStyle(), border);
+    QCOMPARE(borderOf(plant.sheet.setumei2()), border);
     QCOMPARE(plant.sheet.sui(0).visible(), mascotShown);
     QCOMPARE(plant.sheet.sui(0).picture() == start, !mascotShown);
 
@@ -368,9 +374,9 @@ void TestExplain::leaveKeepsBorderAndMouth()
     // Each clock ticks first one interval after the new hover.
     plant.runTo(rehover + 99);
     COMPARE_SHOWN(shown(plant, start), (Shown { true, secondText, false, border, false, mouth, true, true }));
-    auto frameSeen = [&] { return plant.sheet.setumei2().visible() && plant.sheet.setumei2().borderStyle() == 1; };
+    auto frameSeen = [&] { return plant.sheet.setumei2().visible() && borderOf(plant.sheet.setumei2()) == 1; };
     plant.runTo(rehover + 100);
-    QCOMPARE(plant.sheet.setumei2().borderStyle(), 1 - border);
+    QCOMPARE(borderOf(plant.sheet.setumei2()), 1 - border);
     QCOMPARE(frameSeen(), frameSeenAfter == 100);
     plant.runTo(rehover + 200);
     QCOMPARE(frameSeen(), frameSeenAfter == 200);
@@ -400,11 +406,11 @@ void TestExplain::nonFacilityCaptions()
     MouseRouter router(plant.sheet);
     const PicturePtr start = plant.sheet.sui(0).picture();
     int raised = 0;
-    const auto handler = plant.sheet.nMouseMove;
-    plant.sheet.nMouseMove = [&](int i, const MouseArgs &args) {
-        QCOMPARE(i, index);
+    auto &mouseMove = plant.sheet.n(index).events().mouseMove;
+    const auto handler = mouseMove;
+    mouseMove = [&](const MouseArgs &args) {
         ++raised;
-        handler(i, args);
+        handler(args);
     };
     const QPoint point = pointOnCaption(plant, router, index);
 
@@ -417,7 +423,7 @@ void TestExplain::nonFacilityCaptions()
 
     // Showing: the moves onto the caption change nothing, and the rhythm of the hover at
     // 1000 ms goes on (frame ticks at 1100, 1200, ...; mascot at 1500).
-    plant.sheet.nMouseMove = handler;
+    mouseMove = handler;
     router.move(pointOnCaption(plant, router, 15));
     const QString text = plant.sheet.setu(15).caption();
     plant.runTo(1150);

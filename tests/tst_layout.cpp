@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -23,9 +24,13 @@ QString describe(const Key &key)
                                   : QStringLiteral("%1(%2)").arg(QString::fromStdString(key.first)).arg(key.second);
 }
 
+/// Every element in the order the window is built: the clocks in the order of their rows, then
+/// the drawn elements in stacking order.
 std::vector<Key> expandedOrder()
 {
     std::vector<Key> keys;
+    for (const TimerRow &clock : clockRows())
+        keys.emplace_back(clock.name, kNoIndex);
     for (const OrderEntry &entry : stackingOrder()) {
         if (entry.last == kNoIndex) {
             keys.emplace_back(entry.name, entry.index);
@@ -43,13 +48,7 @@ std::vector<Key> expandedOrder()
 
 Key keyOf(const Row &row)
 {
-    return std::visit([](const auto &r) -> Key {
-        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TimerRow>)
-            return { r.name, kNoIndex };
-        else
-            return { r.name, r.index };
-    },
-        row);
+    return std::visit([](const auto &r) -> Key { return { r.name, r.index }; }, row);
 }
 
 std::vector<const Row *> allRows()
@@ -97,9 +96,13 @@ private slots:
         for (const Key &key : order)
             QVERIFY2(ordered.insert(key).second, qPrintable(describe(key) + QStringLiteral(" stands twice in the order")));
 
+        std::vector<Key> keys;
+        for (const TimerRow &clock : clockRows())
+            keys.emplace_back(clock.name, kNoIndex);
+        for (const Row *row : allRows())
+            keys.push_back(keyOf(*row));
         std::set<Key> rows;
-        for (const Row *row : allRows()) {
-            const Key key = keyOf(*row);
+        for (const Key &key : keys) {
             QVERIFY2(rows.insert(key).second, qPrintable(describe(key) + QStringLiteral(" has two rows")));
             QVERIFY2(ordered.count(key), qPrintable(describe(key) + QStringLiteral(" is not in the stacking order")));
         }
@@ -233,7 +236,7 @@ private slots:
         QCOMPARE(countRows<ImageRow>([](auto &r) { return r.stretch == true; }), 4);
 
         QCOMPARE(countRows<FrameRow>([](auto &r) { return r.backColor == kPink && r.borderStyle == 0; }), 3);
-        QCOMPARE(countRows<TimerRow>([](auto &r) { return r.enabled == false; }), 4);
+        QCOMPARE(std::count_if(clockRows().begin(), clockRows().end(), [](auto &r) { return r.enabled == false; }), 4);
     }
 
     // The window opens with the explanation hidden, the rake piece hidden and four clocks off.
@@ -264,9 +267,23 @@ private slots:
         Plant plant;
         for (const Timer *timer : plant.sheet.timers())
             QVERIFY2(timer->hasHandler(), qPrintable(timer->name()));
-        QVERIFY(plant.sheet.nMouseMove);
-        QVERIFY(plant.sheet.windowMouseMove);
-        QVERIFY(plant.sheet.hpClick);
+        plant.sheet.n.forEach([](const Label &caption) { QVERIFY(caption.events().mouseMove); });
+        QVERIFY(plant.sheet.windowEvents().mouseMove);
+        QVERIFY(plant.sheet.hp().events().click);
+    }
+
+    // Each clock's row binds the member its name says, and no two rows bind one member.
+    void clockRowsBindTheirMembers()
+    {
+        StillSheet still;
+        std::set<const Timer *> bound;
+        for (const TimerRow &row : clockRows()) {
+            const Timer &clock = (still.sheet.*row.clock)();
+            QCOMPARE(clock.name(), QString::fromLatin1(row.name));
+            QCOMPARE(clock.interval(), row.interval);
+            QVERIFY2(bound.insert(&clock).second, row.name);
+        }
+        QCOMPARE(int(bound.size()), 40);
     }
 };
 

@@ -81,8 +81,8 @@ private slots:
         StillSheet still;
         std::vector<int> labelMoves;
         int windowMoves = 0;
-        still.sheet.nMouseMove = [&](int index, const MouseArgs &) { labelMoves.push_back(index); };
-        still.sheet.windowMouseMove = [&](const MouseArgs &) { ++windowMoves; };
+        onCaptionMoves(still.sheet, [&](int index, const MouseArgs &) { labelMoves.push_back(index); });
+        still.sheet.windowEvents().mouseMove = [&](const MouseArgs &) { ++windowMoves; };
         MouseRouter router(still.sheet);
         router.move(centreOf(still.sheet.n(25)));
         router.move(centreOf(still.sheet.n(7)));
@@ -152,11 +152,11 @@ private slots:
         StillSheet still;
         std::vector<int> labelMoves;
         int windowMoves = 0;
-        still.sheet.nMouseMove = [&](int index, const MouseArgs &args) {
+        onCaptionMoves(still.sheet, [&](int index, const MouseArgs &args) {
             QCOMPARE(args.button, 1);
             labelMoves.push_back(index);
-        };
-        still.sheet.windowMouseMove = [&](const MouseArgs &) { ++windowMoves; };
+        });
+        still.sheet.windowEvents().mouseMove = [&](const MouseArgs &) { ++windowMoves; };
         MouseRouter router(still.sheet);
         const QPoint label = centreOf(still.sheet.n(2));
         router.press(label, 1);

@@ -196,7 +196,7 @@ void TestSludgeLine::startLook()
             QVERIFY2(shape, qPrintable(name + QLatin1String(" is not a shape of the sheet")));
             actual = shape->fillColor();
             visible = shape->visible();
-            QVERIFY2(shape->fillStyle() == 0, qPrintable(name + QLatin1String(" is not filled")));
+            QVERIFY2(shape->fillStyle() == FillStyle::Solid, qPrintable(name + QLatin1String(" is not filled")));
         }
         QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 is %2, expected %3").arg(name, hex(actual), hex(expected))));
         QVERIFY2(visible == !hidden.contains(i), qPrintable(name + (visible ? QLatin1String(" is shown") : QLatin1String(" is hidden"))));
@@ -268,11 +268,11 @@ void TestSludgeLine::pumps()
     const std::pair<int, double> circles[] = { { inner, 195 }, { outer, 315 } };
     for (const auto &[index, diameter] : circles) {
         const Shape &circle = sheet.po(index);
-        QCOMPARE(circle.shape(), int(Shape::Circle));
+        QCOMPARE(circle.figure(), Figure::Circle);
         QCOMPARE(double(std::min(circle.width(), circle.height())), diameter);
         QCOMPARE(circle.left() + circle.width() / 2, centreX);
         QCOMPARE(circle.top() + circle.height() / 2, centreY);
-        QCOMPARE(circle.borderStyle(), 1);
+        QCOMPARE(circle.borderStyle(), BorderStyle::Solid);
     }
 
     // The pixel on the centre, and four at 8 pixels from it: between the inner circle's border
@@ -383,7 +383,7 @@ void TestSludgeLine::dryerCasingIsUnfilled()
     QFETCH(quint32, colour);
 
     const Shape &casing = m_still->sheet.ike(48);
-    QCOMPARE(casing.fillStyle(), 1);
+    QCOMPARE(casing.fillStyle(), FillStyle::Transparent);
     QCOMPARE(hex(casing.fillColor()), hex(0x00C00000));
     QVERIFY(x > casing.left() && x < casing.left() + casing.width());
     QVERIFY(y > casing.top() && y < casing.top() + casing.height());

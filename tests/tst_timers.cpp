@@ -20,13 +20,13 @@ namespace {
 template <typename Service>
 struct ClocksOn {
     ClocksOn()
-        : sheet(clock, pictures, Layout { { rows }, order })
+        : sheet(clock, pictures, Layout { rows, {}, {} })
     {
         for (Timer *timer : sheet.timers())
             timer->setHandler([this, timer] { ticks.emplace_back(timer->name(), clock.now()); });
     }
-    explicit ClocksOn(std::span<const Row> table, std::span<const OrderEntry> stacking)
-        : sheet(clock, pictures, Layout { { table }, stacking })
+    explicit ClocksOn(std::span<const TimerRow> table)
+        : sheet(clock, pictures, Layout { table, {}, {} })
     {
         for (Timer *timer : sheet.timers())
             timer->setHandler([this, timer] { ticks.emplace_back(timer->name(), clock.now()); });
@@ -48,12 +48,11 @@ struct ClocksOn {
         return times;
     }
 
-    static constexpr Row rows[] = {
-        TimerRow { .name = "daT", .interval = 30 },
-        TimerRow { .name = "odT3", .interval = 200 },
-        TimerRow { .name = "suiT1", .interval = 500, .enabled = false },
+    static constexpr TimerRow rows[] = {
+        { .name = "daT", .clock = &FlowSheet::daT, .interval = 30 },
+        { .name = "odT3", .clock = &FlowSheet::odT3, .interval = 200 },
+        { .name = "suiT1", .clock = &FlowSheet::suiT1, .interval = 500, .enabled = false },
     };
-    static constexpr OrderEntry order[] = { { "daT" }, { "odT3" }, { "suiT1" } };
     Service clock;
     PictureStore pictures;
     FlowSheet sheet;
@@ -63,14 +62,13 @@ struct ClocksOn {
 using Clocks = ClocksOn<VirtualTimerService>;
 
 /// Clocks of the rhythms the plant runs at, and one switched on later.
-constexpr Row kRhythms[] = {
-    TimerRow { .name = "daT", .interval = 30 },
-    TimerRow { .name = "nouT", .interval = 50 },
-    TimerRow { .name = "odT12", .interval = 100 },
-    TimerRow { .name = "jiaT", .interval = 500 },
-    TimerRow { .name = "hanT1", .interval = 50, .enabled = false },
+constexpr TimerRow kRhythms[] = {
+    { .name = "daT", .clock = &FlowSheet::daT, .interval = 30 },
+    { .name = "nouT", .clock = &FlowSheet::nouT, .interval = 50 },
+    { .name = "odT12", .clock = &FlowSheet::odT12, .interval = 100 },
+    { .name = "jiaT", .clock = &FlowSheet::jiaT, .interval = 500 },
+    { .name = "hanT1", .clock = &FlowSheet::hanT1, .interval = 50, .enabled = false },
 };
-constexpr OrderEntry kRhythmOrder[] = { { "daT" }, { "nouT" }, { "odT12" }, { "jiaT" }, { "hanT1" } };
 using Times = std::vector<std::int64_t>;
 
 } // namespace
@@ -166,14 +164,14 @@ private slots:
     // an odd moment, and delivers the same ticks in the same order as the exact time line.
     void realTimeTicksAtTheirOwnMillisecond()
     {
-        ClocksOn<SteppedRealTime> real(kRhythms, kRhythmOrder);
+        ClocksOn<SteppedRealTime> real(kRhythms);
         real.clock.real = 1000; // the window opens
         real.sheet.startTimers();
         real.clock.runTo(1007);
         real.sheet.hanT1().setEnabled(true);
         real.clock.runTo(3000);
 
-        ClocksOn<VirtualTimerService> exact(kRhythms, kRhythmOrder);
+        ClocksOn<VirtualTimerService> exact(kRhythms);
         exact.sheet.startTimers();
         exact.clock.advanceTo(7);
         exact.sheet.hanT1().setEnabled(true);
@@ -203,7 +201,7 @@ private slots:
     // interval after the wake.
     void realTimeLateWakes()
     {
-        ClocksOn<SteppedRealTime> late(kRhythms, kRhythmOrder);
+        ClocksOn<SteppedRealTime> late(kRhythms);
         late.clock.real = 1000;
         late.clock.lateness = 3;
         late.sheet.startTimers();
@@ -211,7 +209,7 @@ private slots:
         QCOMPARE(late.timesOf("daT"), (Times { 1033, 1063, 1093, 1123, 1153, 1183, 1213, 1243, 1273, 1303, 1333, 1363, 1393 }));
         QCOMPARE(late.timesOf("odT12"), (Times { 1103, 1203, 1303 }));
 
-        ClocksOn<SteppedRealTime> busy(kRhythms, kRhythmOrder);
+        ClocksOn<SteppedRealTime> busy(kRhythms);
         busy.clock.real = 1000;
         busy.sheet.startTimers();
         busy.clock.runTo(1030);
@@ -230,7 +228,7 @@ private slots:
     // wake that comes early asks again for the tick still to come.
     void realTimeArmsOncePerChange()
     {
-        ClocksOn<SteppedRealTime> c(kRhythms, kRhythmOrder);
+        ClocksOn<SteppedRealTime> c(kRhythms);
         c.sheet.startTimers();
         QCOMPARE(c.clock.arms, 1);
         c.sheet.daT().setHandler([&] {
@@ -266,7 +264,7 @@ private slots:
         PictureStore pictures;
         int ticks = 0;
         {
-            FlowSheet sheet(clock, pictures, Layout { { Clocks::rows }, Clocks::order });
+            FlowSheet sheet(clock, pictures, Layout { Clocks::rows, {}, {} });
             sheet.daT().setHandler([&] { ++ticks; });
             sheet.startTimers();
             clock.advanceTo(60);

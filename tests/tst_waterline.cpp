@@ -131,7 +131,7 @@ void TestWaterLine::pumpsAreConcentricWithTheInnerCircleOnTop()
     const FlowSheet &sheet = m_still.sheet;
     for (const auto &[index, diameter] : { std::pair { inner, 195.0f }, std::pair { outer, 315.0f } }) {
         const Shape &circle = sheet.po(index);
-        QCOMPARE(circle.shape(), int(Shape::Circle));
+        QCOMPARE(circle.figure(), Figure::Circle);
         QCOMPARE(std::min(circle.width(), circle.height()), diameter);
         QCOMPARE(QPointF(circle.left() + circle.width() / 2, circle.top() + circle.height() / 2), centre);
     }
@@ -405,7 +405,7 @@ void TestWaterLine::runsStartWithTheirStartLook()
         } else {
             auto *shape = dynamic_cast<Shape *>(element);
             QVERIFY(shape);
-            QCOMPARE(shape->fillStyle(), 0); // every stepped shape is filled solid
+            QCOMPARE(shape->fillStyle(), FillStyle::Solid); // every stepped shape is filled solid
             actual.append(attribute == QLatin1String("Visible") ? quint32(shape->visible()) : shape->fillColor());
         }
     }
@@ -502,13 +502,13 @@ void TestWaterLine::truckPartsSitInTheirFrames()
     const Frame &truck = sheet.hanF(frame);
     QCOMPARE(shape.parent(), &truck);
     QVERIFY(std::find(truck.children().begin(), truck.children().end(), &shape) != truck.children().end());
-    QCOMPARE(shape.fillStyle(), 0);
+    QCOMPARE(shape.fillStyle(), FillStyle::Solid);
     QCOMPARE(hex(shape.fillColor()), hex(fill));
-    QCOMPARE(shape.borderStyle(), 1);
+    QCOMPARE(shape.borderStyle(), BorderStyle::Solid);
     QCOMPARE(shape.borderWidth(), 1);
     QCOMPARE(hex(shape.borderColor()), hex(kWindowText));
     QRectF figure = twipBox(shape);
-    if (shape.shape() == Shape::Circle) {
+    if (shape.figure() == Figure::Circle) {
         const float diameter = std::min(shape.width(), shape.height());
         figure = QRectF(figure.center() - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
     }
@@ -538,7 +538,7 @@ void TestWaterLine::trucksCoverNothingAtTheirStartPlaces()
     Frame &truck = still.sheet.hanF(frame);
     QCOMPARE(QRectF(truck.left(), truck.top(), truck.width(), truck.height()), place);
     QCOMPARE(hex(truck.backColor()), hex(kPink));
-    QCOMPARE(truck.borderStyle(), 0);
+    QCOMPARE(truck.borderStyle(), BorderStyle::None);
 
     const QRect box = truck.pixelBox();
     truck.setLeft(30000);

@@ -18,8 +18,11 @@ std::int32_t handleOf(const PicturePtr &picture)
 Explanations::Explanations(FlowSheet &sheet)
     : m_sheet(sheet)
 {
-    sheet.nMouseMove = [this](int index, const MouseArgs &) { hover(index); };
-    sheet.windowMouseMove = [this](const MouseArgs &) { leave(); };
+    // One handler for every caption of `n`, told which one the pointer is over.
+    sheet.n.forEach([this](Label &caption) {
+        caption.events().mouseMove = [this, index = caption.index()](const MouseArgs &) { hover(index); };
+    });
+    sheet.windowEvents().mouseMove = [this](const MouseArgs &) { leave(); };
     sheet.suiT2().setHandler([this] { blinkFrame(); });
     sheet.suiT1().setHandler([this] { talk(); });
 }
@@ -52,7 +55,7 @@ void Explanations::blinkFrame()
 {
     Shape &frame = m_sheet.setumei2();
     frame.setVisible(true);
-    frame.setBorderStyle(frame.borderStyle() == 0 ? 1 : 0);
+    frame.setBorderStyle(frame.borderStyle() == BorderStyle::None ? BorderStyle::Solid : BorderStyle::None);
 }
 
 void Explanations::talk()

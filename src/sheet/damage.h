@@ -46,8 +46,4 @@ private:
 /// The area `rects` cover, built in one pass.
 QRegion unionOf(const std::vector<QRect> &rects);
 
-/// `rects` with neighbours joined while the joined rectangle covers at most `waste` pixels more
-/// than the two it replaces: fewer, larger rectangles to paint or send.
-std::vector<QRect> joinedRects(std::vector<QRect> rects, int waste);
-
 } // namespace tarnim

@@ -2,10 +2,14 @@
 
 #include "sheet/damage.h"
 #include "sheet/elementarray.h"
-#include "sheet/elements.h"
+#include "sheet/frame.h"
+#include "sheet/image.h"
+#include "sheet/label.h"
+#include "sheet/line.h"
+#include "sheet/mouseevents.h"
 #include "sheet/picture.h"
-
-#include <QRegion>
+#include "sheet/shape.h"
+#include "sheet/timer.h"
 
 #include <functional>
 #include <memory>
@@ -14,17 +18,13 @@
 namespace tarnim {
 
 class TimerService;
+struct FrameRow;
+struct ImageRow;
+struct LabelRow;
 struct Layout;
-
-/// The arguments of a `MouseMove` event: buttons and modifier keys held, and the pointer's
-/// position in twips from the top-left corner of the receiver's box (of the window for the
-/// window's own event).
-struct MouseArgs {
-    int button = 0; ///< 1 left, 2 right, 4 middle, added together.
-    int shift = 0;  ///< 1 Shift, 2 Ctrl, 4 Alt, added together.
-    float x = 0;
-    float y = 0;
-};
+struct LineRow;
+struct ShapeRow;
+struct TimerRow;
 
 /// Every element of the window, built once from the layout table in stacking order, with the
 /// handlers bound to their events. Handlers change attributes through the elements' setters;
@@ -40,41 +40,40 @@ public:
     FlowSheet(const FlowSheet &) = delete;
     FlowSheet &operator=(const FlowSheet &) = delete;
 
-    // The element arrays and single elements, by the names the drawing gives them.
-    ElementArray<Frame> hanF { "hanF" };     ///< Truck frames: 0 grit, 1 screenings, 2 dried sludge.
-    ElementArray<Shape> han { "han" };       ///< Truck parts.
-    Single<Shape> setumei2 { "setumei2" };   ///< Blinking frame around the explanation box.
-    ElementArray<Image> sui { "sui" };       ///< Mascot: 0 shown, 1 mouth open, 2 mouth closed.
-    Single<Label> hp { "hp" };               ///< Homepage link.
-    Single<Label> tai { "tai" };             ///< Title.
-    Single<Label> setumei { "setumei" };     ///< Explanation box.
-    ElementArray<Label> setu { "setu" };     ///< Hidden explanation texts.
-    ElementArray<Label> n { "n" };           ///< Captions.
-    ElementArray<Line> kan { "kan" };        ///< Pipe lines ("kan", pipe).
-    ElementArray<Shape> od { "od" };         ///< Pipe blocks that carry the flow colours.
-    ElementArray<Shape> tinsa { "tinsa" };   ///< Grit and dried-sludge lumps ("chinsa", grit).
-    ElementArray<Shape> sisa { "sisa" };     ///< Screenings ("shisa").
-    Single<Shape> Shape1 { "Shape1" };       ///< Legend box.
-    ElementArray<Line> jin { "jin" };        ///< Bar screen and conveyor ("jinkai", screenings).
-    ElementArray<Shape> ike { "ike" };       ///< Tanks and machine bodies ("ike", pond).
-    ElementArray<Shape> po { "po" };         ///< Pumps.
-    ElementArray<Shape> kaku { "kaku" };     ///< The gravity thickener's rake ("kakuhan", stirring).
-    Single<Image> Image1 { "Image1" };       ///< River photograph.
-    ElementArray<Shape> kaki { "kaki" };     ///< Scraper sprockets ("kaki", scraper).
-    ElementArray<Shape> bw { "bw" };         ///< Blower and air bubbles.
-    ElementArray<Line> p { "p" };            ///< Inflow pipe lines.
-    ElementArray<Line> tisa { "tisa" };      ///< Grit lift and chute ("chinsa", grit).
-    ElementArray<Shape> tin { "tin" };       ///< First grit chamber.
+private:
+    ElementNames m_names; ///< Filled by the arrays below as they are made.
 
-    // The clocks, in the order of their rows.
-    Single<Timer> suiT2 { "suiT2" }, suiT1 { "suiT1" }, hanT4 { "hanT4" }, hanT3 { "hanT3" },
-        odT20 { "odT20" }, odT19 { "odT19" }, odT18 { "odT18" }, daT { "daT" }, odT17 { "odT17" },
-        odT16 { "odT16" }, odT15 { "odT15" }, odT14 { "odT14" }, odT13 { "odT13" }, odT12 { "odT12" },
-        poT4 { "poT4" }, gyoT { "gyoT" }, skakuT3 { "skakuT3" }, skakuT2 { "skakuT2" }, nouT { "nouT" },
-        odT11 { "odT11" }, odT10 { "odT10" }, odT9 { "odT9" }, odT8 { "odT8" }, skakuT { "skakuT" },
-        odT7 { "odT7" }, poT3 { "poT3" }, kakuT { "kakuT" }, jiaT { "jiaT" }, bwT2 { "bwT2" }, bwT { "bwT" },
-        hanT2 { "hanT2" }, odT6 { "odT6" }, odT5 { "odT5" }, odT4 { "odT4" }, odT3 { "odT3" },
-        poT2 { "poT2" }, poT1 { "poT1" }, odT2 { "odT2" }, odT1 { "odT1" }, hanT1 { "hanT1" };
+public:
+    // The element arrays and single elements, by the names the sheet gives them.
+    ElementArray<Frame> hanF { m_names, "hanF" };          ///< Truck frames: 0 grit, 1 screenings, 2 dried sludge.
+    ElementArray<Shape> han { m_names, "han" };            ///< Truck parts.
+    Single<Shape> setumei2 { m_names, "setumei2" };        ///< Blinking frame around the explanation box.
+    ElementArray<Image> sui { m_names, "sui" };            ///< Mascot: 0 shown, 1 mouth open, 2 mouth closed.
+    Single<Label> hp { m_names, "hp" };                    ///< Homepage link.
+    Single<Label> tai { m_names, "tai" };                  ///< Title.
+    Single<Label> setumei { m_names, "setumei" };          ///< Explanation box.
+    ElementArray<Label> setu { m_names, "setu" };          ///< Hidden explanation texts.
+    ElementArray<Label> n { m_names, "n" };                ///< Captions.
+    ElementArray<Line> kan { m_names, "kan" };             ///< Pipe lines ("kan", pipe).
+    ElementArray<Shape> od { m_names, "od" };              ///< Pipe blocks that carry the flow colours.
+    ElementArray<Shape> tinsa { m_names, "tinsa" };        ///< Grit and dried-sludge lumps ("chinsa", grit).
+    ElementArray<Shape> sisa { m_names, "sisa" };          ///< Screenings ("shisa").
+    Single<Shape> Shape1 { m_names, "Shape1" };            ///< Legend box.
+    ElementArray<Line> jin { m_names, "jin" };             ///< Bar screen and conveyor ("jinkai", screenings).
+    ElementArray<Shape> ike { m_names, "ike" };            ///< Tanks and machine bodies ("ike", pond).
+    ElementArray<Shape> po { m_names, "po" };              ///< Pumps.
+    ElementArray<Shape> kaku { m_names, "kaku" };          ///< The gravity thickener's rake ("kakuhan", stirring).
+    Single<Image> Image1 { m_names, "Image1" };            ///< River photograph.
+    ElementArray<Shape> kaki { m_names, "kaki" };          ///< Scraper sprockets ("kaki", scraper).
+    ElementArray<Shape> bw { m_names, "bw" };              ///< Blower and air bubbles.
+    ElementArray<Line> p { m_names, "p" };                 ///< Inflow pipe lines.
+    ElementArray<Line> tisa { m_names, "tisa" };           ///< Grit lift and chute ("chinsa", grit).
+    ElementArray<Shape> tin { m_names, "tin" };            ///< First grit chamber.
+
+    // The clocks. Their names, periods and order are in their table (layout/timers.cpp).
+    Single<Timer> suiT2, suiT1, hanT4, hanT3, odT20, odT19, odT18, daT, odT17, odT16, odT15, odT14,
+        odT13, odT12, poT4, gyoT, skakuT3, skakuT2, nouT, odT11, odT10, odT9, odT8, skakuT, odT7,
+        poT3, kakuT, jiaT, bwT2, bwT, hanT2, odT6, odT5, odT4, odT3, poT2, poT1, odT2, odT1, hanT1;
 
     /// Every element in table order (the stacking order, first on top).
     const std::vector<std::unique_ptr<Element>> &elements() const { return m_elements; }
@@ -92,16 +91,13 @@ public:
     const std::vector<Timer *> &timers() const { return m_timers; }
     /// An element by name and index (kNoIndex for a single element); nullptr if there is none.
     Element *find(const QString &name, int index) const;
+    /// The events of the window itself: its `MouseMove` (it raises no other).
+    MouseEvents &windowEvents() { return m_windowEvents; }
 
     /// Starts every clock whose row leaves it enabled. Called once the window is shown.
     void startTimers();
     TimerService &timerService() const { return m_timerService; }
     PictureStore &pictures() const { return m_pictures; }
-
-    // Events that have handlers. Unbound events do nothing.
-    std::function<void(int index, const MouseArgs &)> nMouseMove; ///< `MouseMove` of the captions `n`.
-    std::function<void(const MouseArgs &)> windowMouseMove;      ///< The window's own `MouseMove`.
-    std::function<void()> hpClick;                               ///< `Click` of `hp`.
 
     /// Runs one handler and then hands what it changed to the repaint callback.
     void runHandler(const std::function<void()> &handler);
@@ -116,6 +112,18 @@ public:
 private:
     friend class Element; // reports moves
     void build(const Layout &layout);
+    // One builder per kind: makes the element of a row and puts it in its place.
+    void add(const ShapeRow &row);
+    void add(const LineRow &row);
+    void add(const LabelRow &row);
+    void add(const ImageRow &row);
+    void add(const FrameRow &row);
+    void addClock(const TimerRow &row);
+    /// Keeps `element` and hands it back.
+    template<typename T>
+    T &keep(std::unique_ptr<T> element);
+    /// Lays out what the window draws, in the order it is drawn.
+    void arrangePaintOrder();
     void boxMoved(int slot) { m_boxStale[std::size_t(slot)] = true; }
     void flushDamage();
 
@@ -132,6 +140,7 @@ private:
     Damage m_flushing; ///< What the repaint callback is being handed.
     int m_handlerDepth = 0;
     std::function<void(const Damage &)> m_repaint;
+    MouseEvents m_windowEvents;
 };
 
 } // namespace tarnim

@@ -51,13 +51,6 @@ Picture::Picture(QImage image)
 {
 }
 
-const QImage &Picture::scaled(QSize size) const
-{
-    if (m_scaled.size() != size)
-        m_scaled = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return m_scaled;
-}
-
 QString PictureStore::resourcePath(PictureId id)
 {
     switch (id) {

@@ -19,12 +19,9 @@ public:
     /// Equal for two references exactly when they share this object. A serial number given
     /// out by the program, never derived from an address.
     std::int32_t handle() const { return m_handle; }
-    /// The picture stretched to `size`, kept until another size is asked for.
-    const QImage &scaled(QSize size) const;
 
 private:
     QImage m_image;
-    mutable QImage m_scaled;
     std::int32_t m_handle;
 };
 

@@ -1,10 +1,9 @@
 #include "sheet/textlayout.h"
 
-#include "sheet/elements.h"
+#include "sheet/font.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <cmath>
 
@@ -120,33 +119,6 @@ TextLayout::TextLayout(const QString &caption, const Font &font, int width, int 
     for (const QString &line : m_lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     m_width = int(std::ceil(widest));
-}
-
-} // namespace tarnim
-
-namespace tarnim {
-
-const QImage &TextLayout::image(const QColor &color, QSize size, qreal dpr) const
-{
-    if (m_image.isNull() || m_imageColor != color || m_image.devicePixelRatio() != dpr
-        || m_image.size() != (QSizeF(size) * dpr).toSize()) {
-        m_image = QImage((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        m_image.setDevicePixelRatio(dpr);
-        m_image.fill(Qt::transparent);
-        m_imageColor = color;
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(m_font);
-        painter.setPen(color);
-        int y = 0;
-        for (const QString &line : m_lines) {
-            if (y >= size.height())
-                break;
-            painter.drawText(QPoint(0, y + m_baseline), line);
-            y += m_pitch;
-        }
-    }
-    return m_image;
 }
 
 } // namespace tarnim

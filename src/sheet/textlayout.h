@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -40,14 +38,7 @@ public:
     int baseline() const { return m_baseline; } ///< From a line's top to its baseline.
     int width() const { return m_width; }       ///< The widest line, in whole pixels.
 
-    /// The lines drawn in `color` on a transparent image of `size` pixels (the label's text
-    /// area, which clips them), at `dpr` device pixels a pixel. Drawn once and kept: captions
-    /// never change once laid out, and a blit costs far less than setting the glyphs again.
-    const QImage &image(const QColor &color, QSize size, qreal dpr) const;
-
 private:
-    mutable QImage m_image;
-    mutable QColor m_imageColor;
     QFont m_font;
     QStringList m_lines;
     int m_pitch = 0;

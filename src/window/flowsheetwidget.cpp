@@ -1,6 +1,5 @@
 #include "window/flowsheetwidget.h"
 
-#include "paint/painting.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -24,6 +23,7 @@ int toShift(Qt::KeyboardModifiers modifiers)
 FlowSheetWidget::FlowSheetWidget(FlowSheet &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_sheet(sheet)
+    , m_painter(sheet)
     , m_router(sheet)
 {
     setWindowTitle(QStringLiteral("Tarnim"));
@@ -48,7 +48,7 @@ void FlowSheetWidget::paintChanges()
     // sheet is painted in, not in the exact changed area. Clipped to the exact area, every fill
     // inside a joined rectangle walked its dozens of pieces, and each piece went to the server
     // as a request of its own.
-    m_paintRects = joinedRects(m_changed.boxes(), kJoinWaste); // a box recorded twice joins itself
+    m_paintRects = joinedRects(m_changed.boxes()); // a box recorded twice joins itself
     m_changed.clear();
     m_paintArea = unionOf(m_paintRects);
     // Painted now, not posted: the moment's changes reach the screen before anything else runs.
@@ -59,9 +59,9 @@ void FlowSheetWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (event->region() == m_paintArea)
-        paintSheet(painter, m_sheet, m_paintRects);
+        m_painter.paint(painter, m_paintRects);
     else
-        paintSheet(painter, m_sheet, event->region()); // exposed, or more than the changes
+        m_painter.paint(painter, event->region()); // exposed, or more than the changes
 }
 
 void FlowSheetWidget::mouseMoveEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paint/sheetpainter.h"
 #include "sheet/damage.h"
 #include "window/mouserouter.h"
 
@@ -33,6 +34,7 @@ private:
     void updatePointer(QPoint pixel);
 
     FlowSheet &m_sheet;
+    SheetPainter m_painter;
     MouseRouter m_router;
     Damage m_changed;                ///< What handlers changed since the last paint.
     std::vector<QRect> m_paintRects; ///< The rectangles of the changes being painted.

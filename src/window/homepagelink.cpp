@@ -15,7 +15,7 @@ void DesktopUrlOpener::open(const QUrl &url)
 HomepageLink::HomepageLink(FlowSheet &sheet, UrlOpener &opener)
     : m_opener(opener)
 {
-    sheet.hpClick = [this] { m_opener.open(QUrl(QString::fromLatin1(kHomepageAddress), QUrl::StrictMode)); };
+    sheet.hp().events().click = [this] { m_opener.open(QUrl(QString::fromLatin1(kHomepageAddress), QUrl::StrictMode)); };
 }
 
 } // namespace tarnim

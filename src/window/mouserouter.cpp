@@ -35,7 +35,7 @@ PicturePtr MouseRouter::pointerAt(QPoint pixel) const
     if (receiver.type != Receiver::Label)
         return nullptr;
     const auto *label = static_cast<const tarnim::Label *>(receiver.element);
-    return label->mousePointer() == 99 ? label->mouseIcon() : nullptr;
+    return label->mousePointer() == MousePointer::Custom ? label->mouseIcon() : nullptr;
 }
 
 void MouseRouter::move(QPoint pixel, int buttons, int shift)
@@ -65,32 +65,34 @@ void MouseRouter::release(QPoint pixel, int button)
     // A click is a press and a release of the primary button over the same element.
     if (button != 1 || !(receiverAt(pixel) == pressed))
         return;
-    if (pressed.element && pressed.element == (m_sheet.hp.exists() ? &m_sheet.hp() : nullptr) && m_sheet.hpClick)
-        m_sheet.runHandler(m_sheet.hpClick);
+    if (const auto &click = eventsOf(pressed).click)
+        m_sheet.runHandler(click);
+}
+
+MouseEvents &MouseRouter::eventsOf(const Receiver &receiver) const
+{
+    switch (receiver.type) {
+    case Receiver::Frame:
+        return static_cast<tarnim::Frame *>(receiver.element)->events();
+    case Receiver::Label:
+        return static_cast<tarnim::Label *>(receiver.element)->events();
+    case Receiver::Image:
+        return static_cast<tarnim::Image *>(receiver.element)->events();
+    case Receiver::Window:
+        break;
+    }
+    return m_sheet.windowEvents();
 }
 
 void MouseRouter::dispatchMove(const Receiver &receiver, QPoint pixel, int buttons, int shift)
 {
-    MouseArgs args { buttons, shift, float(pixel.x() * kTwipsPerPixel), float(pixel.y() * kTwipsPerPixel) };
-    switch (receiver.type) {
-    case Receiver::Window:
-        if (m_sheet.windowMouseMove)
-            m_sheet.runHandler([&] { m_sheet.windowMouseMove(args); });
-        break;
-    case Receiver::Label: {
-        auto *label = static_cast<tarnim::Label *>(receiver.element);
-        if (label->name() != QLatin1String("n") || !m_sheet.nMouseMove)
-            break;
-        // Relative to the label's own box.
-        args.x -= float(label->pixelBox().left() * kTwipsPerPixel);
-        args.y -= float(label->pixelBox().top() * kTwipsPerPixel);
-        m_sheet.runHandler([&] { m_sheet.nMouseMove(label->index(), args); });
-        break;
-    }
-    case Receiver::Frame:
-    case Receiver::Image:
-        break; // No handler.
-    }
+    const auto &mouseMove = eventsOf(receiver).mouseMove;
+    if (!mouseMove)
+        return;
+    // In twips, from the top-left corner of the receiver's box (of the window for its own).
+    const QPoint origin = receiver.element ? receiver.element->pixelBox().topLeft() : QPoint();
+    const MouseArgs args { buttons, shift, float((pixel.x() - origin.x()) * kTwipsPerPixel), float((pixel.y() - origin.y()) * kTwipsPerPixel) };
+    m_sheet.runHandler([&] { mouseMove(args); });
 }
 
 } // namespace tarnim

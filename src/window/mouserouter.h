@@ -16,9 +16,9 @@ struct Receiver {
     bool operator==(const Receiver &other) const = default;
 };
 
-/// Sends mouse events to their receivers' handlers, the way the window's own mouse handling
-/// would: moves raise `MouseMove`, a press and release over the same element raise `Click`,
-/// and while a button is held the element pressed on keeps the moves.
+/// Sends mouse events to the handlers their receivers carry, whatever the receiver is called:
+/// moves raise `MouseMove`, a press and release over the same element raise `Click`, and while
+/// a button is held the element pressed on keeps the moves.
 class MouseRouter {
 public:
     explicit MouseRouter(FlowSheet &sheet);
@@ -32,6 +32,8 @@ public:
     void release(QPoint pixel, int button);
 
 private:
+    /// The events `receiver` raises, with the handlers bound to them.
+    MouseEvents &eventsOf(const Receiver &receiver) const;
     void dispatchMove(const Receiver &receiver, QPoint pixel, int buttons, int shift);
 
     FlowSheet &m_sheet;

@@ -3,6 +3,7 @@
 #include "sheet/color.h"
 #include "sheet/elementarray.h"
 #include "sheet/pictureid.h"
+#include "sheet/styles.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace tarnim {
+
+class FlowSheet;
+class Timer;
 
 // One row of the layout table per element. A row carries only the attributes whose start
 // value differs from its kind's default; an attribute left out (std::nullopt) takes the
@@ -89,14 +93,25 @@ struct FrameRow {
     std::optional<int> borderStyle = {};
 };
 
-/// A periodic clock; it draws nothing.
+/// A periodic clock; it draws nothing. Its row names it twice, as the table and as the sheet's
+/// member that handlers reach it by: the one place a clock's name is written.
 struct TimerRow {
     const char *name = nullptr;
+    Single<Timer> FlowSheet::*clock = nullptr;
     int interval = 0; ///< Milliseconds.
     std::optional<bool> enabled = {};
 };
 
-using Row = std::variant<ShapeRow, LineRow, LabelRow, ImageRow, FrameRow, TimerRow>;
+/// A drawn element's row.
+using Row = std::variant<ShapeRow, LineRow, LabelRow, ImageRow, FrameRow>;
+
+// The table keeps the numbers the drawing of the plant gives; these read them, and stop the
+// program with the number where a row holds one that means nothing.
+Figure toFigure(int shape);             ///< 0 rectangle, 2 oval, 3 circle, 4 rounded rectangle.
+FillStyle toFillStyle(int fillStyle);   ///< 0 solid, 1 transparent.
+BorderStyle toBorderStyle(int style);   ///< 0 none, 1 solid (a label's fixed single line).
+BackStyle toBackStyle(int backStyle);   ///< 0 transparent, 1 opaque.
+MousePointer toMousePointer(int code);  ///< 0 the ordinary arrow, 99 the label's own icon.
 
 /// One place in the stacking order: an element named by array name and index, or a range of
 /// members taken one index at a time from `index` to `last` (downwards where `last` is lower).
@@ -106,20 +121,23 @@ struct OrderEntry {
     int last = kNoIndex; ///< kNoIndex: the entry is the one element `index`.
 };
 
+/// The 40 clocks, in the order of their rows.
+std::span<const TimerRow> clockRows();
+
 // The areas of the sheet, one file each under layout/. Rows within an area may stand in any
 // order; stackingOrder() alone decides the order in which they are built and drawn.
-std::span<const Row> timerRows();       ///< The 40 clocks.
 std::span<const Row> waterLineRows();   ///< Inflows to the discharge pipe, with the two upper trucks.
 std::span<const Row> sludgeLineRows();  ///< Return sludge to the compost barn, with the bottom truck.
 std::span<const Row> captionRows();     ///< The `n` captions, title, homepage label and legend.
 std::span<const Row> explanationRows(); ///< The explanation box, its hidden texts, frame and mascot.
 
-/// Every element of the window, first on top: the timers, the frames each followed by its
-/// shapes, then the windowless elements.
+/// Every drawn element of the window, first on top: the frames each followed by its shapes,
+/// then the windowless elements.
 std::span<const OrderEntry> stackingOrder();
 
-/// A table to build a window from: its areas' rows and the order to build them in.
+/// A table to build a window from: its clocks, its areas' rows and the order to stack them in.
 struct Layout {
+    std::span<const TimerRow> clocks;
     std::vector<std::span<const Row>> areas;
     std::span<const OrderEntry> order;
 };

@@ -1,4 +1,5 @@
-// The stacking order of the whole window: the first entry lies on top.
+// The stacking order of the window's drawn elements: the first entry lies on top. The clocks
+// draw nothing and stand in their own table.
 // NOTE: The order of the entries is important. It follows no simpler rule (neither lines above
 // shapes nor small above large), so it is data: the window builds its elements in this order
 // and draws the windowless ones from the last entry to the first. A range {"od", 184, 181}
@@ -11,12 +12,6 @@ namespace {
 
 // clang-format off
 constexpr OrderEntry kOrder[] = {
-    // The clocks. They draw nothing.
-    {"suiT2"}, {"suiT1"}, {"hanT4"}, {"hanT3"}, {"odT20"}, {"odT19"}, {"odT18"}, {"daT"},
-    {"odT17"}, {"odT16"}, {"odT15"}, {"odT14"}, {"odT13"}, {"odT12"}, {"poT4"}, {"gyoT"},
-    {"skakuT3"}, {"skakuT2"}, {"nouT"}, {"odT11"}, {"odT10"}, {"odT9"}, {"odT8"}, {"skakuT"},
-    {"odT7"}, {"poT3"}, {"kakuT"}, {"jiaT"}, {"bwT2"}, {"bwT"}, {"hanT2"}, {"odT6"},
-    {"odT5"}, {"odT4"}, {"odT3"}, {"poT2"}, {"poT1"}, {"odT2"}, {"odT1"}, {"hanT1"},
     // The truck frames, each followed by its parts. Frames lie above every other element.
     {"hanF", 1}, {"han", 8}, {"han", 4}, {"han", 5}, {"han", 7}, {"han", 6},
     {"hanF", 0}, {"han", 9}, {"han", 3, 0},
@@ -71,7 +66,7 @@ std::span<const OrderEntry> stackingOrder()
 
 Layout sheetLayout()
 {
-    return { { timerRows(), waterLineRows(), sludgeLineRows(), captionRows(), explanationRows() }, stackingOrder() };
+    return { clockRows(), { waterLineRows(), sludgeLineRows(), captionRows(), explanationRows() }, stackingOrder() };
 }
 
 } // namespace tarnim

@@ -1,0 +1,28 @@
+#include "sheet/element.h"
+
+#include "sheet/flowsheet.h"
+
+namespace tarnim {
+
+Element::Element(FlowSheet &sheet, Kind kind, QString name, int index, Frame *parent)
+    : m_sheet(sheet)
+    , m_kind(kind)
+    , m_name(std::move(name))
+    , m_index(index)
+    , m_parent(parent)
+{
+}
+
+void Element::moved()
+{
+    m_boxValid = false;
+    if (m_paintSlot >= 0)
+        m_sheet.boxMoved(m_paintSlot);
+}
+
+void Element::damage(const QRect &area)
+{
+    m_sheet.addDamage(area);
+}
+
+} // namespace tarnim
