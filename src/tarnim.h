@@ -4,6 +4,7 @@
 #include "explain/explanations.h"
 #include "sheet/flowsheet.h"
 #include "window/homepagelink.h"
+#include "window/urlopener.h"
 
 namespace tarnim {
 

@@ -24,8 +24,8 @@ namespace {
 /// The captions that name a facility: underlined, with the question-mark pointer.
 const std::set<int> kFacilities = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 17, 18, 19, 20, 23, 27, 28, 29, 31 };
 
-/// How far, in pixels, a computed AutoSize width may stray from the width the drawing stores.
-/// The stored widths were measured in the original face; ours stands in for it.
+/// How far, in pixels, a computed AutoSize width may stray from the width the table stores.
+/// The stored widths were measured in the face the sheet was laid out in; ours stands in for it.
 constexpr int kAutoSizeTolerance = 4;
 
 /// The colour of one pixel as 0x00BBGGRR.
@@ -130,7 +130,7 @@ Label &TestCaptions::label(const QString &name, int index) const
     return static_cast<Label &>(*element);
 }
 
-// Every caption says exactly what the drawing says, character for character; the holders
+// Every caption says exactly what the table says, character for character; the holders
 // that belong to no facility and the explanation box start empty.
 void TestCaptions::captions_data()
 {
@@ -298,8 +298,8 @@ void TestCaptions::aerationTankOnTwoLines()
         QVERIFY(QFontMetricsF(layout.font()).horizontalAdvance(line) <= caption.pixelBox().width());
 }
 
-// An AutoSize label takes its caption's one-line size and keeps its place. The drawing stores
-// the size the original face gave; ours must come within a few pixels of it, and exactly one
+// An AutoSize label takes its caption's one-line size and keeps its place. The table stores
+// the size the sheet's own face gave; ours must come within a few pixels of it, and exactly one
 // line high.
 void TestCaptions::autoSizeWidths_data()
 {
@@ -359,7 +359,7 @@ void TestCaptions::autoSizeWidths()
     QCOMPARE(caption.height(), float(height));
     QCOMPARE(caption.width(), float(computedPixels * kTwipsPerPixel));
     // NOTE: The stand-in face sets the title's kana and the Latin letters of "homepage" 18 and
-    // 13 px wider than the original face did; the label condenses them into the room they had.
+    // 13 px wider than the sheet's own face did; the label condenses them into the room they had.
     QVERIFY2(std::abs(computedPixels - storedPixels) <= kAutoSizeTolerance,
              qPrintable(QStringLiteral("%1 px against %2 px stored").arg(computedPixels).arg(storedPixels)));
 }

@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("part clipped at the frame's edge") << truck << QPoint(101, 45) << quint32(kBlue);
     }
 
-    // The drawing rules, pixel by pixel.
+    // The painting rules, pixel by pixel.
     void pixels()
     {
         QFETCH(std::vector<Row>, rows);

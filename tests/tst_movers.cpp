@@ -302,7 +302,7 @@ private slots:
         QVERIFY(!still.repainted.intersects(stuckBox));
     }
 
-    // A step below a pixel is kept exactly and the drawing rounds only the sum: the sludge lump
+    // A step below a pixel is kept exactly and painting rounds only the sum: the sludge lump
     // moves 7 px in 15 ticks, and its drawn left edge follows.
     void subPixelStepsAddUp()
     {

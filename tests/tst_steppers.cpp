@@ -85,8 +85,8 @@ QString hex(quint32 value)
     return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
 }
 
-// Each stepping clock, written down once more here from the drawing, so that a slip in either
-// copy shows as a failure.
+// Each stepping clock, written down once more here apart from the handlers' own table, so that
+// a slip in either copy shows as a failure.
 
 /// A clock that steps one run.
 struct SingleRun {

@@ -7,7 +7,7 @@ namespace tarnim {
 namespace {
 
 // Positions are 32-bit floats of twips; every value that occurs is a whole number far below
-// 2^24, so the sums are exact and only the drawing rounds them to pixels.
+// 2^24, so the sums are exact and only painting rounds them to pixels.
 constexpr float kTruckStep = 10;           ///< A truck's move a tick: two thirds of a pixel.
 constexpr float kScreeningsLimit = -200;   ///< The screenings truck turns back once its Left is below this.
 constexpr float kGritTruckOffset = 100;    ///< The grit truck restarts this far right of the shaft's side.

@@ -8,8 +8,8 @@ class FlowSheet;
 /// dried-sludge lumps. Binds their `Timer` events on construction.
 ///
 /// Nothing is remembered between ticks: the state of each cycle is the position of what it
-/// moves and which of its clocks runs. Every limit and restart place that comes from the
-/// drawing is read from its line or shape at the moment it is used.
+/// moves and which of its clocks runs. Every limit and restart place that comes from the sheet
+/// is read from its line or shape at the moment it is used.
 class Movers {
 public:
     explicit Movers(FlowSheet &sheet);

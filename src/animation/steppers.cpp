@@ -25,7 +25,7 @@ constexpr Color kHidden = 0; ///< The base value of a run stepped by `Visible`.
 constexpr Color kShown = 1;  ///< The highlight value of a run stepped by `Visible`.
 
 /// An element array of the sheet: shapes or lines. Converts from `&FlowSheet::od` and
-/// `&FlowSheet::kan` alike, so that the table rows name their array as the drawing does.
+/// `&FlowSheet::kan` alike, so that the table rows name their array as the sheet does.
 struct ArrayRef {
     constexpr ArrayRef() = default;
     constexpr ArrayRef(ElementArray<Shape> FlowSheet::*shapeArray) // NOLINT: converts on purpose

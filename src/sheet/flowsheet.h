@@ -7,7 +7,7 @@
 #include "sheet/label.h"
 #include "sheet/line.h"
 #include "sheet/mouseevents.h"
-#include "sheet/picture.h"
+#include "sheet/picturestore.h"
 #include "sheet/shape.h"
 #include "sheet/timer.h"
 

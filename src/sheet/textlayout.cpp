@@ -12,8 +12,8 @@ namespace {
 
 const QString kSheetFace = QStringLiteral("ＭＳ Ｐゴシック");
 /// Installed faces that stand in for the sheet's face, best first. IPA P Gothic has
-/// proportional kana like the original, so the stored sizes of the captions come out nearly
-/// to the pixel.
+/// proportional kana like the sheet's own face, so the stored sizes of the captions come out
+/// nearly to the pixel.
 const QStringList kSubstitutes = {
     QStringLiteral("MS PGothic"),
     QStringLiteral("IPAPGothic"),

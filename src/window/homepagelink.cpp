@@ -1,16 +1,9 @@
 #include "window/homepagelink.h"
 
 #include "sheet/flowsheet.h"
-
-#include <QDesktopServices>
+#include "window/urlopener.h"
 
 namespace tarnim {
-
-void DesktopUrlOpener::open(const QUrl &url)
-{
-    // The desktop's URL handler takes the address alone; no shell ever sees it.
-    QDesktopServices::openUrl(url);
-}
 
 HomepageLink::HomepageLink(FlowSheet &sheet, UrlOpener &opener)
     : m_opener(opener)

@@ -19,7 +19,7 @@ class Timer;
 // One row of the layout table per element. A row carries only the attributes whose start
 // value differs from its kind's default; an attribute left out (std::nullopt) takes the
 // kind's default when the element is built. Positions are twips, colours 0x00BBGGRR (or a
-// system colour 0x800000nn), exactly as the drawing of the plant gives them.
+// system colour 0x800000nn), exactly as the sheet was laid out in them.
 
 /// A filled and/or outlined figure: rectangle, oval, circle or rounded rectangle.
 struct ShapeRow {
@@ -105,8 +105,8 @@ struct TimerRow {
 /// A drawn element's row.
 using Row = std::variant<ShapeRow, LineRow, LabelRow, ImageRow, FrameRow>;
 
-// The table keeps the numbers the drawing of the plant gives; these read them, and stop the
-// program with the number where a row holds one that means nothing.
+// The table keeps its own numbers for figures, styles and pointers; these read them, and stop
+// the program with the number where a row holds one that means nothing.
 Figure toFigure(int shape);             ///< 0 rectangle, 2 oval, 3 circle, 4 rounded rectangle.
 FillStyle toFillStyle(int fillStyle);   ///< 0 solid, 1 transparent.
 BorderStyle toBorderStyle(int style);   ///< 0 none, 1 solid (a label's fixed single line).
