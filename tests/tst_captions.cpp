@@ -1,6 +1,7 @@
 // The captions, the title, the homepage label and the explanation texts: what they say, how
 // their text is laid out in its box, and how they look on the sheet.
 
+#include "explanationtexts.h"
 #include "testsupport.h"
 #include "sheet/color.h"
 #include "sheet/layout/layoutrow.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 using namespace tarnim;
 using tarnim::test::StillSheet;
@@ -21,8 +21,11 @@ using tarnim::test::pixelBgr;
 
 namespace {
 
-/// The captions that name a facility: underlined, with the question-mark pointer.
-const std::set<int> kFacilities = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 17, 18, 19, 20, 23, 27, 28, 29, 31 };
+/// Whether `n(index)` names a facility: underlined, with the question-mark pointer.
+bool isFacilityCaption(int index)
+{
+    return tarnim::test::explanationOf(index) != nullptr;
+}
 
 /// How far, in pixels, a computed AutoSize width may stray from the width the table stores.
 /// The stored widths were measured in the face the sheet was laid out in; ours stands in for it.
@@ -182,38 +185,11 @@ void TestCaptions::captions_data()
     QTest::newRow("n(41)") << "n" << 41 << QStringLiteral("二沈より");
     QTest::newRow("tai") << "tai" << -1 << QStringLiteral("ミルナ川流域下水道浄化センターフローシート");
     QTest::newRow("hp") << "hp" << -1 << QStringLiteral("homepage");
-    QTest::newRow("setu(0)") << "setu" << 0 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
-    QTest::newRow("setu(1)") << "setu" << 1 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
-    QTest::newRow("setu(2)") << "setu" << 2 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
-    QTest::newRow("setu(3)") << "setu" << 3 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
-    QTest::newRow("setu(4)") << "setu" << 4 << QStringLiteral("[し渣搬出]：大きなごみはスクリーンで除去して、一般廃棄物（可燃ごみ）として搬出します。");
-    QTest::newRow("setu(5)") << "setu" << 5 << QStringLiteral("[沈砂搬出]：重たい土砂類を沈めて一般廃棄物（埋立）として搬出します。");
-    QTest::newRow("setu(6)") << "setu" << 6 << QStringLiteral("[汚水ポンプ]：流入水を処理するため分水槽へ送ります。（第1沈砂池5台、第2沈砂池3台）");
-    QTest::newRow("setu(7)") << "setu" << 7 << QStringLiteral("[分水槽]：沈砂池から流入した汚水を1～4系水処理系へ分水します。");
-    QTest::newRow("setu(8)") << "setu" << 8 << QStringLiteral("[最初沈殿池]：流入水をゆっくり流し、小さなごみを沈殿させた生汚泥（濃度約1.6%）を重力濃縮槽へ送ります。");
-    QTest::newRow("setu(9)") << "setu" << 9 << QString();
-    QTest::newRow("setu(10)") << "setu" << 10 << QString();
-    QTest::newRow("setu(11)") << "setu" << 11 << QString();
-    QTest::newRow("setu(12)") << "setu" << 12 << QStringLiteral("[エアレーションタンク]：活性汚泥を加えて、空気を吹き込み、長時間かき混ぜることで下水中の有機分を分解し、沈みやすくします。");
-    QTest::newRow("setu(13)") << "setu" << 13 << QStringLiteral("[ブロワ]：エアレーションタンク内の微生物が下水中の有機物を分解するさせるための空気を送ります。");
-    QTest::newRow("setu(14)") << "setu" << 14 << QStringLiteral("[最終沈殿池]：活性汚泥をゆっくりと底に沈めて、きれいな水だけを塩素混和池へ流します。沈んだ活性汚泥（濃度約0.4%）はエアレーションタンクに戻りますが（返送汚泥）、余剰分（余剰汚泥）は機械濃縮機へ送り処理します。");
-    QTest::newRow("setu(15)") << "setu" << 15 << QStringLiteral("[塩素滅菌設備]：次亜塩素酸ナトリウム（滅菌剤）を注入し、ミルナ川へ放流します。");
-    QTest::newRow("setu(16)") << "setu" << 16 << QString();
-    QTest::newRow("setu(17)") << "setu" << 17 << QStringLiteral("[重力濃縮槽]：汚泥（生汚泥）をゆっくり沈めて、量を減らします（濃度約2.8%）。");
-    QTest::newRow("setu(18)") << "setu" << 18 << QStringLiteral("[機械濃縮機]：余剰汚泥（活性汚泥）に凝集剤を添加し、遠心濃縮機の遠心力で濃縮し、量を減らします（濃度約5.6%）。");
-    QTest::newRow("setu(19)") << "setu" << 19 << QStringLiteral("[返送汚泥]：曝気槽内での汚泥濃度を維持するため活性汚泥をエアレーションタンクへ返送します。");
-    QTest::newRow("setu(20)") << "setu" << 20 << QStringLiteral("[余剰汚泥]：汚れを食べた微生物が増殖して発生する活性汚泥の内、余剰分を処理するため引抜きます。");
-    QTest::newRow("setu(21)") << "setu" << 21 << QString();
-    QTest::newRow("setu(22)") << "setu" << 22 << QString();
-    QTest::newRow("setu(23)") << "setu" << 23 << QStringLiteral("[消化槽]：濃縮汚泥を30日間の嫌気性消化で汚泥量を減量化し、加温ボイラーの燃料となるメタンガスを発生させます。");
-    QTest::newRow("setu(24)") << "setu" << 24 << QString();
-    QTest::newRow("setu(25)") << "setu" << 25 << QString();
-    QTest::newRow("setu(26)") << "setu" << 26 << QString();
-    QTest::newRow("setu(27)") << "setu" << 27 << QStringLiteral("[加温ボイラー]：消化槽で発生したメタンガスを燃料として蒸気を発生し、消化槽内の加温や脱水ケーキの乾燥に使用します。");
-    QTest::newRow("setu(28)") << "setu" << 28 << QStringLiteral("[汚泥脱水機]：消化汚泥（濃度約1.3%）に凝集剤を添加して脱水機（遠心、ベルトプレス、スクリュープレス）により水分濃度を約82%とさせ、汚泥乾燥機へ送ります。");
-    QTest::newRow("setu(29)") << "setu" << 29 << QStringLiteral("[汚泥乾燥機]：加温ボイラーによる蒸気により、脱水汚泥から水分濃度約40％の乾燥汚泥を作ります。約3,500t/年");
-    QTest::newRow("setu(30)") << "setu" << 30 << QString();
-    QTest::newRow("setu(31)") << "setu" << 31 << QStringLiteral("[乾燥汚泥搬出]：乾燥汚泥は堆肥舎へ運搬し、麦稈や牛糞と混合して農地還元します。");
+    // The hidden holders: a facility's explanation, the others empty.
+    for (int index = 0; index < 32; ++index) {
+        const char *text = tarnim::test::explanationOf(index);
+        QTest::addRow("setu(%d)", index) << "setu" << index << (text ? QString::fromUtf8(text) : QString());
+    }
     QTest::newRow("setumei") << "setumei" << -1 << QString();
 }
 
@@ -238,7 +214,7 @@ void TestCaptions::facilityPointers_data()
     QTest::addColumn<PictureId>("icon");
 
     for (int i = 0; i <= 41; ++i) {
-        const bool facility = kFacilities.count(i) > 0;
+        const bool facility = isFacilityCaption(i);
         QTest::addRow("n(%d)", i) << "n" << i << facility << (facility || i == 25 ? 99 : 0)
                                   << (facility ? PictureId::FacilityPointer : PictureId::None);
     }
@@ -526,8 +502,8 @@ void TestCaptions::explanationsFit_data()
 {
     QTest::addColumn<int>("index");
 
-    for (int i : kFacilities)
-        QTest::addRow("setu(%d)", i) << i;
+    for (const tarnim::test::Explanation &explanation : tarnim::test::kExplanations)
+        QTest::addRow("setu(%d)", explanation.index) << explanation.index;
 }
 
 void TestCaptions::explanationsFit()

@@ -2,14 +2,10 @@
 // frames, the stacking order, and repainting exactly what a handler changed.
 
 #include "testsupport.h"
-#include "window/flowsheetwidget.h"
 #include "sheet/layout/layoutrow.h"
 #include "sheet/textlayout.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -545,42 +541,6 @@ private slots:
             if (ms % 250 == 0)
                 QVERIFY2(image == plant.render(), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
         }
-    }
-
-    // The window paints what a moment's handlers changed before the moment is over: a tick's
-    // change is on the window when the wake that delivered it returns, and a hover's as soon as
-    // the mouse event has been handled; what it paints equals a full paint.
-    void changesArePaintedInTheirMoment()
-    {
-        SteppedRealTime clock;
-        PictureStore pictures;
-        RecordingUrlOpener browser;
-        Tarnim program(clock, pictures, browser);
-        FlowSheetWidget window(program.sheet());
-        clock.setAfterWake([&] { window.paintChanges(); });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        program.sheet().startTimers();
-        const auto onWindow = [&] { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
-        const auto fresh = [&] { return renderSheet(program.sheet()).convertToFormat(QImage::Format_RGB32); };
-        QCOMPARE(onWindow(), fresh());
-
-        // Each wake's ticks change the sheet, and the window shows it when the wake returns.
-        for (std::int64_t due : { 50, 100, 150, 200 }) {
-            const QImage before = onWindow();
-            clock.runTo(due);
-            QCOMPARE(clock.wakes.back(), due);
-            const QImage after = onWindow();
-            QVERIFY2(after != before, qPrintable(QStringLiteral("at %1 ms").arg(due)));
-            QCOMPARE(after, fresh());
-        }
-
-        // Pointing at a facility label shows its explanation at once.
-        const QPoint label = program.sheet().n(6).pixelBox().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(label), window.mapToGlobal(QPointF(label)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
-        QVERIFY(program.sheet().setumei().visible());
-        QCOMPARE(onWindow(), fresh());
     }
 
     // A system colour written at run time draws exactly like the default outline colour.

@@ -2,6 +2,7 @@
 // that blinks around it and the mascot that talks beside it, driven by simulated mouse moves
 // in virtual time.
 
+#include "explanationtexts.h"
 #include "testsupport.h"
 
 #include "explain/explanations.h"
@@ -630,28 +631,8 @@ void TestExplain::shownText_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("n(0) sewage inflow, first inflow pipe") << 0 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
-    QTest::newRow("n(1) sewage inflow, second inflow pipe") << 1 << QStringLiteral("[下水流入]：第1、第2沈砂池へ4市町村から約70,000m3／日流入します。");
-    QTest::newRow("n(2) first grit chamber") << 2 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
-    QTest::newRow("n(3) second grit chamber") << 3 << QStringLiteral("［沈砂池］：家庭等から流入した下水は、まず沈砂池で大きなごみを取り除き、土砂を沈ませます。下水道管は自然流下を基本としているので、沈砂池は地下の深いところにあり、ここから汚水ポンプで分水槽へ送ります。");
-    QTest::newRow("n(4) carry-out of screenings") << 4 << QStringLiteral("[し渣搬出]：大きなごみはスクリーンで除去して、一般廃棄物（可燃ごみ）として搬出します。");
-    QTest::newRow("n(5) carry-out of grit") << 5 << QStringLiteral("[沈砂搬出]：重たい土砂類を沈めて一般廃棄物（埋立）として搬出します。");
-    QTest::newRow("n(6) sewage pump") << 6 << QStringLiteral("[汚水ポンプ]：流入水を処理するため分水槽へ送ります。（第1沈砂池5台、第2沈砂池3台）");
-    QTest::newRow("n(7) distribution tank") << 7 << QStringLiteral("[分水槽]：沈砂池から流入した汚水を1～4系水処理系へ分水します。");
-    QTest::newRow("n(8) primary settling tank") << 8 << QStringLiteral("[最初沈殿池]：流入水をゆっくり流し、小さなごみを沈殿させた生汚泥（濃度約1.6%）を重力濃縮槽へ送ります。");
-    QTest::newRow("n(12) aeration tank") << 12 << QStringLiteral("[エアレーションタンク]：活性汚泥を加えて、空気を吹き込み、長時間かき混ぜることで下水中の有機分を分解し、沈みやすくします。");
-    QTest::newRow("n(13) blower") << 13 << QStringLiteral("[ブロワ]：エアレーションタンク内の微生物が下水中の有機物を分解するさせるための空気を送ります。");
-    QTest::newRow("n(14) final settling tank") << 14 << QStringLiteral("[最終沈殿池]：活性汚泥をゆっくりと底に沈めて、きれいな水だけを塩素混和池へ流します。沈んだ活性汚泥（濃度約0.4%）はエアレーションタンクに戻りますが（返送汚泥）、余剰分（余剰汚泥）は機械濃縮機へ送り処理します。");
-    QTest::newRow("n(15) chlorine disinfection") << 15 << QStringLiteral("[塩素滅菌設備]：次亜塩素酸ナトリウム（滅菌剤）を注入し、ミルナ川へ放流します。");
-    QTest::newRow("n(17) gravity thickener") << 17 << QStringLiteral("[重力濃縮槽]：汚泥（生汚泥）をゆっくり沈めて、量を減らします（濃度約2.8%）。");
-    QTest::newRow("n(18) mechanical thickener") << 18 << QStringLiteral("[機械濃縮機]：余剰汚泥（活性汚泥）に凝集剤を添加し、遠心濃縮機の遠心力で濃縮し、量を減らします（濃度約5.6%）。");
-    QTest::newRow("n(19) return sludge") << 19 << QStringLiteral("[返送汚泥]：曝気槽内での汚泥濃度を維持するため活性汚泥をエアレーションタンクへ返送します。");
-    QTest::newRow("n(20) excess sludge") << 20 << QStringLiteral("[余剰汚泥]：汚れを食べた微生物が増殖して発生する活性汚泥の内、余剰分を処理するため引抜きます。");
-    QTest::newRow("n(23) primary digester") << 23 << QStringLiteral("[消化槽]：濃縮汚泥を30日間の嫌気性消化で汚泥量を減量化し、加温ボイラーの燃料となるメタンガスを発生させます。");
-    QTest::newRow("n(27) heating boiler") << 27 << QStringLiteral("[加温ボイラー]：消化槽で発生したメタンガスを燃料として蒸気を発生し、消化槽内の加温や脱水ケーキの乾燥に使用します。");
-    QTest::newRow("n(28) sludge dewatering machine") << 28 << QStringLiteral("[汚泥脱水機]：消化汚泥（濃度約1.3%）に凝集剤を添加して脱水機（遠心、ベルトプレス、スクリュープレス）により水分濃度を約82%とさせ、汚泥乾燥機へ送ります。");
-    QTest::newRow("n(29) sludge dryer") << 29 << QStringLiteral("[汚泥乾燥機]：加温ボイラーによる蒸気により、脱水汚泥から水分濃度約40％の乾燥汚泥を作ります。約3,500t/年");
-    QTest::newRow("n(31) carry-out of dried sludge") << 31 << QStringLiteral("[乾燥汚泥搬出]：乾燥汚泥は堆肥舎へ運搬し、麦稈や牛糞と混合して農地還元します。");
+    for (const Explanation &explanation : kExplanations)
+        QTest::addRow("n(%d) %s", explanation.index, explanation.facility) << explanation.index << QString::fromUtf8(explanation.text);
 }
 
 // Each facility caption under the pointer shows its own explanation in the box at once, and

@@ -1,0 +1,125 @@
+// The window itself, offscreen: it paints what each moment's handlers changed, exactly there
+// and before anything else runs.
+
+#include "testsupport.h"
+#include "window/flowsheetwidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+
+using namespace tarnim;
+using namespace tarnim::test;
+
+namespace {
+
+/// Keeps the area of every paint event a widget gets.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget &widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.push_back(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+/// The program on the real-time service, driven by a clock of the test's, in a window shown
+/// offscreen, with a twin on virtual time that runs the same time line and records what each
+/// moment changes.
+struct Shown {
+    Shown()
+    {
+        clock.setAfterWake([this] { window.paintChanges(); });
+        window.show();
+        twin.sheet.setRepaintCallback([this](const Damage &area) { twinChanged.add(area); });
+    }
+
+    /// The window's pixels as they are, without painting anything.
+    QImage onWindow() const { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage fresh() { return renderSheet(program.sheet()).convertToFormat(QImage::Format_RGB32); }
+    /// The area the window paints for what the twin recorded: the boxes joined as it joins them.
+    QRegion twinArea() const { return unionOf(joinedRects(twinChanged.boxes())); }
+
+    SteppedRealTime clock;
+    PictureStore pictures;
+    RecordingUrlOpener browser;
+    Tarnim program { clock, pictures, browser };
+    FlowSheetWidget window { program.sheet() };
+    Plant twin;
+    Damage twinChanged;
+};
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    // A tick's changes are on the window when the wake that delivered them returns: painted
+    // once, exactly in the joined boxes the moment's handlers changed, and the window then
+    // equals a full paint of the sheet.
+    void ticksArePaintedInTheirWake()
+    {
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        shown.program.sheet().startTimers();
+        QCOMPARE(shown.onWindow(), shown.fresh());
+
+        PaintRecorder recorder(shown.window);
+        int changedOnWindow = 0;
+        for (std::int64_t due : { 30, 50, 60, 90, 100, 120, 150, 180, 200, 5000, 5010 }) {
+            // Up to the moment, each earlier one as a moment of its own.
+            shown.twin.runTo(due - 1);
+            shown.twinChanged.clear();
+            shown.clock.runTo(due - 1);
+            recorder.painted.clear();
+            const QImage before = shown.onWindow();
+
+            shown.twin.runTo(due);
+            shown.clock.runTo(due);
+            const QString at = QStringLiteral("at %1 ms").arg(due);
+            const QImage after = shown.onWindow();
+            if (shown.twinChanged.isEmpty()) {
+                QVERIFY2(recorder.painted.empty(), qPrintable(at));
+                QCOMPARE(after, before);
+            } else {
+                QCOMPARE(shown.clock.wakes.back(), due);
+                QCOMPARE(recorder.painted, std::vector<QRegion> { shown.twinArea() });
+                changedOnWindow += after != before ? 1 : 0;
+            }
+            QVERIFY2(after == shown.fresh(), qPrintable(at));
+        }
+        QVERIFY(changedOnWindow >= 8);
+    }
+
+    // Pointing at a facility caption shows its explanation as soon as the mouse event has been
+    // handled, and moving onto the bare window hides it the same way.
+    void hoverIsPaintedAtOnce()
+    {
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        const auto moveTo = [&](QPoint pixel) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(pixel), shown.window.mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&shown.window, &move);
+        };
+        moveTo(shown.program.sheet().n(6).pixelBox().center());
+        QVERIFY(shown.program.sheet().setumei().visible());
+        QCOMPARE(shown.onWindow(), shown.fresh());
+
+        moveTo(QPoint(kClientWidth - 5, kClientHeight - 5));
+        QVERIFY(!shown.program.sheet().setumei().visible());
+        QCOMPARE(shown.onWindow(), shown.fresh());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
