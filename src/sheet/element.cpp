@@ -1,6 +1,7 @@
 #include "sheet/element.h"
 
 #include "sheet/flowsheet.h"
+#include "sheet/frame.h"
 
 namespace tarnim {
 
@@ -18,6 +19,17 @@ void Element::moved()
     m_boxValid = false;
     if (m_paintSlot >= 0)
         m_sheet.boxMoved(m_paintSlot);
+}
+
+void Element::setVisibility(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    lookChanged();
+    if (m_parent)
+        m_parent->partChanged();
+    damage(pixelBox());
 }
 
 void Element::damage(const QRect &area)

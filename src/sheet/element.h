@@ -28,7 +28,7 @@ public:
     int index() const { return m_index; } ///< kNoIndex for a single element.
     Frame *parent() const { return m_parent; }
     /// Whether it is drawn: a hidden element is neither drawn nor takes the mouse.
-    virtual bool visible() const { return false; }
+    bool visible() const { return m_visible; }
 
     /// The pixels the element covers on the window, border or line width included; empty for a
     /// clock. Also the area to repaint when it changes. Kept until the element moves.
@@ -56,8 +56,11 @@ protected:
     void damageSelf() { damage(pixelBox()); }
     /// The element looks different, though not necessarily where it is drawn now.
     void lookChanged() { ++m_look; }
+    /// Shows or hides the element, for the kinds that can be hidden.
+    void setVisibility(bool visible);
 
     FlowSheet &m_sheet;
+    bool m_visible = true; ///< Set from the row by the kinds that carry `Visible`.
 
 private:
     friend class FlowSheet; // gives the element its place in the painting order

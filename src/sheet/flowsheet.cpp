@@ -89,19 +89,20 @@ void FlowSheet::build(const Layout &layout)
     arrangePaintOrder();
 }
 
-template<typename T>
-T &FlowSheet::keep(std::unique_ptr<T> element)
+template<typename T, typename R, typename... Args>
+T &FlowSheet::make(const R &row, Args &&...args)
 {
-    T &kept = *element;
+    auto element = std::make_unique<T>(*this, row, std::forward<Args>(args)...);
+    T &made = *element;
     m_elements.push_back(std::move(element));
-    return kept;
+    m_names.place(row.name, row.index, made);
+    return made;
 }
 
 void FlowSheet::add(const ShapeRow &row)
 {
     Frame *frame = row.frame == kNoIndex ? nullptr : &hanF(row.frame);
-    Shape &shape = keep(std::make_unique<Shape>(*this, row, frame));
-    m_names.place(row.name, row.index, shape);
+    Shape &shape = make<Shape>(row, frame);
     if (frame)
         frame->adopt(shape);
     else
@@ -110,16 +111,12 @@ void FlowSheet::add(const ShapeRow &row)
 
 void FlowSheet::add(const LineRow &row)
 {
-    Line &line = keep(std::make_unique<Line>(*this, row));
-    m_names.place(row.name, row.index, line);
-    m_windowless.push_back(&line);
+    m_windowless.push_back(&make<Line>(row));
 }
 
 void FlowSheet::add(const LabelRow &row)
 {
-    Label &label = keep(std::make_unique<Label>(*this, row, m_pictures.get(row.mouseIcon)));
-    m_names.place(row.name, row.index, label);
-    m_windowless.push_back(&label);
+    m_windowless.push_back(&make<Label>(row, m_pictures.get(row.mouseIcon)));
 }
 
 void FlowSheet::add(const ImageRow &row)
@@ -127,21 +124,19 @@ void FlowSheet::add(const ImageRow &row)
     // NOTE: The mascot's shown image gets an object of its own, so at start it never shares the
     // open mouth's object (nor the closed one's, which is allowed either way).
     const bool ownObject = row.name == std::string_view("sui") && row.index == 0;
-    Image &image = keep(std::make_unique<Image>(*this, row, ownObject ? m_pictures.fresh(row.picture) : m_pictures.get(row.picture)));
-    m_names.place(row.name, row.index, image);
-    m_windowless.push_back(&image);
+    m_windowless.push_back(&make<Image>(row, ownObject ? m_pictures.fresh(row.picture) : m_pictures.get(row.picture)));
 }
 
 void FlowSheet::add(const FrameRow &row)
 {
-    Frame &frame = keep(std::make_unique<Frame>(*this, row));
-    m_names.place(row.name, row.index, frame);
-    m_frames.push_back(&frame);
+    m_frames.push_back(&make<Frame>(row));
 }
 
 void FlowSheet::addClock(const TimerRow &row)
 {
-    Timer &timer = keep(std::make_unique<Timer>(*this, row, int(m_timers.size())));
+    auto clock = std::make_unique<Timer>(*this, row, int(m_timers.size()));
+    Timer &timer = *clock;
+    m_elements.push_back(std::move(clock));
     (this->*row.clock).set(&timer);
     m_timers.push_back(&timer);
 }

@@ -119,9 +119,9 @@ private:
     void add(const ImageRow &row);
     void add(const FrameRow &row);
     void addClock(const TimerRow &row);
-    /// Keeps `element` and hands it back.
-    template<typename T>
-    T &keep(std::unique_ptr<T> element);
+    /// Makes the element of `row`, keeps it and puts it where its name says.
+    template<typename T, typename R, typename... Args>
+    T &make(const R &row, Args &&...args);
     /// Lays out what the window draws, in the order it is drawn.
     void arrangePaintOrder();
     void boxMoved(int slot) { m_boxStale[std::size_t(slot)] = true; }

@@ -13,7 +13,7 @@ struct FrameRow;
 class Shape;
 
 /// An opaque container above every windowless element (a truck); its shapes move with it.
-class Frame final : public Element {
+class Frame final : public Element, public MouseTarget {
 public:
     Frame(FlowSheet &sheet, const FrameRow &row);
 
@@ -23,7 +23,6 @@ public:
     float height() const { return m_height; }
     Color backColor() const { return m_backColor; }
     BorderStyle borderStyle() const { return m_borderStyle; }
-    bool visible() const override { return true; }
 
     void setLeft(float left);
 
@@ -34,9 +33,6 @@ public:
     /// One of its parts looks different.
     void partChanged() { lookChanged(); }
 
-    MouseEvents &events() { return m_events; }
-    const MouseEvents &events() const { return m_events; }
-
 protected:
     QRect computePixelBox() const override;
 
@@ -45,7 +41,6 @@ private:
     Color m_backColor = kButtonFace;
     BorderStyle m_borderStyle = BorderStyle::Solid;
     std::vector<Shape *> m_children;
-    MouseEvents m_events;
 };
 
 } // namespace tarnim

@@ -13,8 +13,8 @@ Image::Image(FlowSheet &sheet, const ImageRow &row, PicturePtr picture)
     , m_height(row.height)
     , m_picture(std::move(picture))
     , m_stretch(row.stretch.value_or(false))
-    , m_visible(row.visible.value_or(true))
 {
+    m_visible = row.visible.value_or(true);
 }
 
 void Image::setPicture(PicturePtr picture)
@@ -25,15 +25,6 @@ void Image::setPicture(PicturePtr picture)
     lookChanged();
     if (m_visible)
         damageSelf();
-}
-
-void Image::setVisible(bool visible)
-{
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    lookChanged();
-    damageSelf();
 }
 
 QRect Image::computePixelBox() const

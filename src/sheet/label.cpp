@@ -61,15 +61,6 @@ void Label::setCaption(const QString &caption)
         damageSelf();
 }
 
-void Label::setVisible(bool visible)
-{
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    lookChanged();
-    damageSelf();
-}
-
 const TextLayout &Label::textLayout() const
 {
     if (!m_layout)

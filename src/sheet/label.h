@@ -15,7 +15,7 @@ namespace tarnim {
 struct LabelRow;
 
 /// Text in a box. It takes the mouse over its whole box while it shows.
-class Label final : public Element {
+class Label final : public Element, public MouseTarget {
 public:
     /// The label of `row`; `mouseIcon` is the picture its row names as pointer.
     Label(FlowSheet &sheet, const LabelRow &row, PicturePtr mouseIcon);
@@ -31,19 +31,15 @@ public:
     Color backColor() const { return m_backColor; }
     BorderStyle borderStyle() const { return m_borderStyle; }
     bool autoSize() const { return m_autoSize; }
-    bool visible() const override { return m_visible; }
     MousePointer mousePointer() const { return m_mousePointer; }
     const PicturePtr &mouseIcon() const { return m_mouseIcon; }
 
     void setCaption(const QString &caption);
-    void setVisible(bool visible);
+    void setVisible(bool visible) { setVisibility(visible); }
 
     /// The caption broken into lines for the box (one line for an AutoSize label).
     /// Only a label with a font has one: asking a hidden text holder stops the program.
     const TextLayout &textLayout() const;
-
-    MouseEvents &events() { return m_events; }
-    const MouseEvents &events() const { return m_events; }
 
 protected:
     QRect computePixelBox() const override;
@@ -60,11 +56,9 @@ private:
     Color m_backColor = kButtonFace;
     BorderStyle m_borderStyle = BorderStyle::None;
     bool m_autoSize = false;
-    bool m_visible = true;
     MousePointer m_mousePointer = MousePointer::Default;
     PicturePtr m_mouseIcon;
     std::unique_ptr<TextLayout> m_layout;
-    MouseEvents m_events;
 };
 
 } // namespace tarnim

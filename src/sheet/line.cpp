@@ -15,8 +15,8 @@ Line::Line(FlowSheet &sheet, const LineRow &row)
     , m_y2(row.y2)
     , m_borderColor(row.borderColor.value_or(kWindowText))
     , m_borderWidth(row.borderWidth.value_or(1))
-    , m_visible(row.visible.value_or(true))
 {
+    m_visible = row.visible.value_or(true);
 }
 
 void Line::setBorderColor(Color color)

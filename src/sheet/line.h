@@ -18,7 +18,6 @@ public:
     float y2() const { return m_y2; }
     Color borderColor() const { return m_borderColor; }
     int borderWidth() const { return m_borderWidth; }
-    bool visible() const override { return m_visible; }
 
     void setBorderColor(Color color);
 
@@ -29,7 +28,6 @@ private:
     float m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     Color m_borderColor = kWindowText;
     int m_borderWidth = 1;
-    bool m_visible = true;
 };
 
 } // namespace tarnim

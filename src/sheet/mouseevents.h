@@ -21,4 +21,14 @@ struct MouseEvents {
     std::function<void()> click;                      ///< `Click`
 };
 
+/// An element that takes the mouse: a label, a picture or a truck frame.
+class MouseTarget {
+public:
+    MouseEvents &events() { return m_events; }
+    const MouseEvents &events() const { return m_events; }
+
+private:
+    MouseEvents m_events;
+};
+
 } // namespace tarnim

@@ -76,15 +76,6 @@ void Shape::setFillColor(Color color)
         damageSelf();
 }
 
-void Shape::setVisible(bool visible)
-{
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    changed();
-    damageSelf();
-}
-
 QRect Shape::computePixelBox() const
 {
     const float dx = parent() ? parent()->left() : 0;

@@ -25,13 +25,12 @@ public:
     Color borderColor() const { return m_borderColor; }
     int borderWidth() const { return m_borderWidth; }
     Color backColor() const { return m_backColor; }
-    bool visible() const override { return m_visible; }
 
     void setLeft(float left);
     void setTop(float top);
     void setFillColor(Color color);
     void setBorderStyle(BorderStyle style);
-    void setVisible(bool visible);
+    void setVisible(bool visible) { setVisibility(visible); }
 
 protected:
     QRect computePixelBox() const override;
@@ -51,7 +50,6 @@ private:
     Color m_borderColor = kWindowText;
     int m_borderWidth = 1;
     Color m_backColor = kButtonFace;
-    bool m_visible = true;
 };
 
 } // namespace tarnim

@@ -12,6 +12,7 @@ Timer::Timer(FlowSheet &sheet, const TimerRow &row, int rowNumber)
     , m_row(rowNumber)
     , m_enabled(row.enabled.value_or(true))
 {
+    m_visible = false; // a clock draws nothing
 }
 
 void Timer::setEnabled(bool enabled)
