@@ -76,7 +76,8 @@ private slots:
 
         PaintRecorder recorder(shown.window);
         int changedOnWindow = 0;
-        for (std::int64_t due : { 30, 50, 60, 90, 100, 120, 150, 180, 200, 5000, 5010 }) {
+        // Among them the trucks: driving, reaching past the left edge, jumping back.
+        for (std::int64_t due : { 30, 50, 60, 90, 100, 120, 150, 180, 200, 5000, 5010, 5050, 5100, 10950, 11000, 11050, 11100, 11150, 11200, 12900, 12950 }) {
             // Up to the moment, each earlier one as a moment of its own.
             shown.twin.runTo(due - 1);
             shown.twinChanged.clear();
@@ -99,6 +100,21 @@ private slots:
             QVERIFY2(after == shown.fresh(), qPrintable(at));
         }
         QVERIFY(changedOnWindow >= 8);
+    }
+
+    // Through two rounds of every truck, with their drives, jumps and waits, the window shows
+    // after every moment exactly what a full paint of the sheet shows.
+    void windowFollowsTheSheet()
+    {
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        shown.program.sheet().startTimers();
+        for (std::int64_t ms = 10; ms <= 23000; ms += 10) {
+            const std::size_t wakes = shown.clock.wakes.size();
+            shown.clock.runTo(ms);
+            if (shown.clock.wakes.size() != wakes)
+                QVERIFY2(shown.onWindow() == shown.fresh(), qPrintable(QStringLiteral("at %1 ms").arg(ms)));
+        }
     }
 
     // Pointing at a facility caption shows its explanation as soon as the mouse event has been
