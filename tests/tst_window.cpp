@@ -44,8 +44,9 @@ struct Shown {
     /// The window's pixels as they are, without painting anything.
     QImage onWindow() const { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
     QImage fresh() { return renderSheet(program.sheet()).convertToFormat(QImage::Format_RGB32); }
-    /// The area the window paints for what the twin recorded: the boxes joined as it joins them.
-    QRegion twinArea() const { return unionOf(joinedRects(twinChanged.boxes())); }
+    /// The area the window paints for what the twin recorded: the boxes joined as it joins them,
+    /// within the window.
+    QRegion twinArea() const { return unionOf(joinedRects(twinChanged.boxes())) & window.rect(); }
 
     SteppedRealTime clock;
     PictureStore pictures;
