@@ -50,6 +50,9 @@ struct Fixture {
 class TestDrawing : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
