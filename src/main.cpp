@@ -1,5 +1,6 @@
 // Tarnim: the animated flow sheet of a municipal sewage treatment plant.
 
+#include "startupmessages.h"
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
 #include "window/framepacer.h"
@@ -14,20 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-/// While the application object connects to the display, the toolkit's own complaints are held
-/// back: if it cannot connect, the user gets one clear line instead of a page and an abort.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type == QtFatalMsg) {
-        std::fputs("tarnim: cannot open a display; is DISPLAY or WAYLAND_DISPLAY set to a running server?\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // NOTE: The window repaints a few small areas twenty times a second. Through X shared memory
@@ -35,9 +22,9 @@ int main(int argc, char *argv[])
     // trip that costs more than the painting; sending the few changed pixels costs less. Set
     // before the toolkit connects to the display.
     qputenv("QT_XCB_NO_MITSHM", "1");
-    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    tarnim::StartupMessages startup;
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
+    startup.finish();
     QApplication::setApplicationName(QStringLiteral("Tarnim"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnim"));
 
