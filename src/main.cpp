@@ -15,13 +15,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+/// NOTE: Through X shared memory each repaint waits for the server to finish reading before the
+/// next may paint, a round trip that costs more than painting the few small areas that change;
+/// sending the changed pixels costs less. It must be chosen before the toolkit connects to the
+/// display, and a choice the user made stands.
+void preferSendingPixels()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // NOTE: The window repaints a few small areas twenty times a second. Through X shared memory
-    // each repaint waits for the server to finish reading before the next may paint, a round
-    // trip that costs more than the painting; sending the few changed pixels costs less. Set
-    // before the toolkit connects to the display.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    preferSendingPixels();
     tarnim::StartupMessages startup;
     QApplication app(argc, argv);
     startup.finish();
