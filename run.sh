@@ -18,9 +18,10 @@ esac
 # What building and running the program needs: the compiler, CMake, Qt and a Japanese font.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-ipafont-gothic)
 if [[ $mode == test ]]; then
-    # The tests and benchmarks add an X server, X tools to look at and drive the window,
-    # Python for the scripts and Google Benchmark.
-    packages+=(xvfb xdotool x11-utils x11-apps python3 libbenchmark-dev)
+    # The tests and benchmarks add an X server, two window managers (one that tells the size of
+    # its frames beforehand, one that does not), X tools to look at and drive the window, Python
+    # for the scripts and Google Benchmark.
+    packages+=(xvfb openbox twm xdotool x11-utils x11-apps python3 libbenchmark-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -4,13 +4,13 @@
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
 #include "window/framepacer.h"
+#include "window/placement.h"
 #include "window/textlayout.h"
 #include "window/timerservice.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,14 +54,8 @@ int main(int argc, char *argv[])
 
     tarnim::FlowSheetWidget window(program.sheet());
     window.setWindowIcon(icon);
+    tarnim::placeCentred(window);
     window.show();
-    // Centre the outer rectangle on the screen, once the window manager has framed it.
-    if (const QScreen *screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(available.center());
-        window.move(frame.topLeft());
-    }
     // The frame of a beat is painted as soon as the beat's handlers have run.
     timers.setAfterWake([&window] { window.paintDueFrame(); });
     program.sheet().startTimers();
