@@ -23,9 +23,10 @@ if [[ $mode == test ]]; then
     # for the scripts and Google Benchmark.
     packages+=(xvfb openbox twm xdotool x11-utils x11-apps python3 libbenchmark-dev)
 fi
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    grep -qx "$package installed" <<<"$installed" || missing+=("$package")
 done
 if ((${#missing[@]})); then
     sudo=""
@@ -36,7 +37,11 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Once configured, the build runs CMake again by itself when a CMakeLists.txt changes; the tests
+# configure every time, so that a package installed since is found.
+if [[ $mode == test || ! -f build/build.ninja ]]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 
 case $mode in
 run)
