@@ -1,42 +1,39 @@
 // Tarnim: the animated flow sheet of a municipal sewage treatment plant.
 
+#include "startupmessages.h"
 #include "tarnim.h"
 #include "window/flowsheetwidget.h"
-#include "sheet/textlayout.h"
 #include "clock/qttimerservice.h"
+#include "sheet/textlayout.h"
+#include "window/placement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-/// While the application object connects to the display, the toolkit's own complaints are held
-/// back: if it cannot connect, the user gets one clear line instead of a page and an abort.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+/// NOTE: Through X shared memory each repaint waits for the server to finish reading before the
+/// next may paint, a round trip that costs more than painting the few small areas that change;
+/// sending the changed pixels costs less. It must be chosen before the toolkit connects to the
+/// display, and a choice the user made stands.
+void preferSendingPixels()
 {
-    if (type == QtFatalMsg) {
-        std::fputs("tarnim: cannot open a display; is DISPLAY or WAYLAND_DISPLAY set to a running server?\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // NOTE: The window repaints a few small areas some fifty times a second. Through X shared memory
-    // each repaint waits for the server to finish reading before the next may paint, a round
-    // trip that costs more than the painting; sending the few changed pixels costs less. Set
-    // before the toolkit connects to the display.
-    qputenv("QT_XCB_NO_MITSHM", "1");
-    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    preferSendingPixels();
+    tarnim::StartupMessages startup;
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
+    startup.finish();
     QApplication::setApplicationName(QStringLiteral("Tarnim"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnim"));
 
@@ -56,14 +53,8 @@ int main(int argc, char *argv[])
 
     tarnim::FlowSheetWidget window(program.sheet());
     window.setWindowIcon(icon);
+    tarnim::placeCentred(window);
     window.show();
-    // Centre the outer rectangle on the screen, once the window manager has framed it.
-    if (const QScreen *screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(available.center());
-        window.move(frame.topLeft());
-    }
     // What the ticks of a moment changed is painted as soon as their handlers have run.
     timers.setAfterWake([&window] { window.paintChanges(); });
     program.sheet().startTimers();

@@ -107,7 +107,8 @@ def main():
         env.pop("WAYLAND_DISPLAY", None)
         env["QT_QPA_PLATFORM"] = "xcb"
         app = subprocess.Popen([program], env=env)
-        found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Tarnim$"], env=env,
+        # The toolkit also makes windows of that name that are never shown.
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tarnim$"], env=env,
                                capture_output=True, text=True, timeout=20).stdout.split()
         window = found[0]
         # Let the first frame be painted.

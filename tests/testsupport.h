@@ -2,6 +2,7 @@
 
 // Shared by the tests: the real program on virtual clocks, and pixels of its window.
 
+#include "offscreen.h"
 #include "tarnim.h"
 #include "paint/sheetpainter.h"
 #include "clock/realtimeservice.h"

@@ -2,6 +2,8 @@
 // layout it must have (icon directories, GIF blocks, JPEG markers), and Qt decodes every image
 // in it with the transparency where it belongs.
 
+#include "offscreen.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -82,6 +84,9 @@ int enclosedTransparentPixels(const QImage &image)
 
 class TestAssets : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
 
 private slots:
     void iconFile_data();

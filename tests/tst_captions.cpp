@@ -87,6 +87,9 @@ QStringList halfWidthRuns(const QString &text)
 class TestCaptions : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase();
 

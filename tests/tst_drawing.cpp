@@ -112,6 +112,9 @@ QString describe(const std::vector<QPoint> &points)
 class TestDrawing : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 

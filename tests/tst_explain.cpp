@@ -187,6 +187,9 @@ constexpr Checkpoint kFirstHover[] = {
 class TestExplain : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase();
 

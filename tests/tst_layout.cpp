@@ -86,6 +86,9 @@ int countRows(Pred pred)
 class TestLayout : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     // Every row of every area stands in the stacking order exactly once, and nothing else does.
     void everyRowOnceInTheOrder()

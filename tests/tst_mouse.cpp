@@ -21,6 +21,9 @@ QPoint centreOf(const Element &element)
 class TestMouse : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void receivers_data()
     {

@@ -70,6 +70,9 @@ bool sameColumns(const QImage &a, int ax, const QImage &b, int bx, int width, in
 class TestMovers : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 

@@ -91,6 +91,9 @@ bool inRun(const QString &array, int index)
 class TestSludgeLine : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase();
 

@@ -353,6 +353,9 @@ bool refresh(Watched &item)
 class TestSteppers : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void timeline_data();
     void timeline();

@@ -76,6 +76,9 @@ using Times = std::vector<std::int64_t>;
 class TestTimers : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     // Clocks enabled in the table tick first one interval after the window opens; a clock
     // switched off in the table does not tick until switched on.

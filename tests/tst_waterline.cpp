@@ -64,6 +64,9 @@ QList<int> span(int first, int last)
 class TestWaterLine : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { tarnim::test::drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase();
 

@@ -62,6 +62,9 @@ struct Shown {
 class TestWindow : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { drawOffscreenUnlessChosen(); }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
