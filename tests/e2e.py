@@ -13,19 +13,15 @@ import subprocess
 import sys
 import time
 
+from checks import Checks
+
 PINK = (255, 192, 255)
 BLUE = (0, 0, 255)
 LIGHT_BLUE = (128, 128, 255)
 BLACK = (0, 0, 0)
 BRICK = (192, 64, 0)
 
-failures = []
-
-
-def check(condition, what):
-    print(("PASS: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
+check = Checks()
 
 
 def px(twips):
@@ -168,8 +164,7 @@ def main():
             xvfb.wait(timeout=5)
         except subprocess.TimeoutExpired:
             xvfb.kill()
-    print(f"{9 + 2 - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return check.close()
 
 
 sys.exit(main())

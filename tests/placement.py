@@ -12,6 +12,7 @@ import sys
 import tempfile
 import time
 
+from checks import Checks
 from xserver import XConnection, XServer
 
 CLIENT = (1151, 610)  # the client area in logical pixels
@@ -136,17 +137,10 @@ def run_case(program, name, window_manager, scale, where, check):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    passed, failures = [], []
-
-    def check(condition, what):
-        print(("PASS: " if condition else "FAIL: ") + what, flush=True)
-        (passed if condition else failures).append(what)
-        return condition
-
+    check = Checks()
     for case in CASES:
         run_case(program, *case, check)
-    print(f"{len(passed)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return check.close()
 
 
 sys.exit(main())

@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 
+from checks import Checks
 from xserver import XServer
 
 NO_DISPLAY = "tarnim: cannot open a display; is DISPLAY or WAYLAND_DISPLAY set to a running server?"
@@ -65,12 +66,7 @@ PASSED_ON = ["PATH", "HOME", "LANG", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTI
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    passed, failures = [], []
-
-    def check(condition, what):
-        print(("PASS: " if condition else "FAIL: ") + what, flush=True)
-        (passed if condition else failures).append(what)
-
+    check = Checks()
     with XServer(refuse_strangers=True) as refusing, tempfile.TemporaryDirectory(prefix="tarnim-") as scratch:
         runtime = os.path.join(scratch, "runtime")
         os.mkdir(runtime, 0o700)
@@ -89,8 +85,7 @@ def main():
                     check(part in "\n".join(lines[1:]), f"{name}: the toolkit's words follow: {part!r}")
             check(run.stdout == "", f"{name}: nothing on stdout")
 
-    print(f"{len(passed)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return check.close()
 
 
 sys.exit(main())
