@@ -74,9 +74,9 @@ private:
 template<typename T>
 class Single {
 public:
-    /// An element that the table names `name`; `names` leads the builder to it. A clock has
-    /// neither: its row leads the builder to it.
+    /// A clock: its row in the clocks' table names it and leads the builder to it.
     Single() = default;
+    /// The element the table names `name`; `names` leads the builder to it.
     Single(ElementNames &names, const char *name);
 
     T &operator()() const
