@@ -26,7 +26,9 @@ void Element::setVisibility(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    lookChanged();
+    // What the element looks like while it shows does not change, so pixels kept for it stay
+    // good (the explanation box's text is not drawn again on every hover); a truck's picture
+    // does change with a part shown or hidden.
     if (m_parent)
         m_parent->partChanged();
     damage(pixelBox());
