@@ -57,11 +57,13 @@ public:
     std::vector<QUrl> opened;
 };
 
-/// The whole program on virtual time, clocks started as when the window opens.
-struct Plant {
-    Plant() { app.sheet().startTimers(); }
+/// The whole program, clocks started as when the window opens: on virtual time, or on any
+/// other clock service.
+template <typename Service = VirtualTimerService>
+struct PlantOn {
+    PlantOn() { app.sheet().startTimers(); }
 
-    VirtualTimerService clock;
+    Service clock;
     PictureStore pictures;
     RecordingUrlOpener browser;
     Tarnim app { clock, pictures, browser };
@@ -71,6 +73,7 @@ struct Plant {
     void runTo(std::int64_t ms) { clock.advanceTo(ms); }
     QImage render() const { return renderSheet(sheet); }
 };
+using Plant = PlantOn<>;
 
 /// The program's real-time service on a clock the test moves: wakes come when the service asks
 /// for them, each `lateness` milliseconds after the time asked for, and the times they came at

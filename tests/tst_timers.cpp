@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -277,14 +278,83 @@ private slots:
         QCOMPARE(ticks, 2);
     }
 
-    // The real program's clocks run from the window's opening: 36 of them.
-    void realClocksAtStart()
+    // A handler that starts a clock in a wake where another clock missed whole periods starts
+    // it at the time of its own tick. daT and odT12 both fall due at 300, but the wake comes at
+    // 340: daT missed a period and ticks at the wake, odT12 ticks at its own 300 and starts
+    // hanT1, whose ticks fall due at 350, 400, 450.
+    void clockStartedInALateWakeKeepsItsPlace()
+    {
+        static constexpr TimerRow rows[] = {
+            { .name = "daT", .clock = &FlowSheet::daT, .interval = 30 },
+            { .name = "odT12", .clock = &FlowSheet::odT12, .interval = 100 },
+            { .name = "hanT1", .clock = &FlowSheet::hanT1, .interval = 50, .enabled = false },
+        };
+        ClocksOn<SteppedRealTime> c(rows);
+        c.sheet.odT12().setHandler([&] {
+            c.ticks.emplace_back(QStringLiteral("odT12"), c.clock.now());
+            if (c.timesOf("odT12").size() == 3)
+                c.sheet.hanT1().setEnabled(true);
+        });
+        c.sheet.startTimers();
+        c.clock.runTo(290);
+        c.clock.wakeAt(340);
+        QCOMPARE(c.timesOf("daT").back(), 340);
+        QCOMPARE(c.timesOf("odT12"), (Times { 100, 200, 340 }));
+        c.clock.runTo(450);
+        QCOMPARE(c.timesOf("hanT1"), (Times { 350, 400, 450 }));
+        QCOMPARE(c.timesOf("daT"), (Times { 30, 60, 90, 120, 150, 180, 210, 240, 270, 340, 370, 400, 430 }));
+    }
+
+    // The program after late wakes keeps its time line. On time to 870 ms, then woken at 970:
+    // daT missed a period, but skakuT2, due at 900, hands the mixer shaft over at its own time,
+    // so the pair changes hands at 1200, 1500 and 1800, as after a wake on time. After the
+    // thread was busy from 4980 to 6980, hanT2, due at 5000, sets the upper trucks off at 5000:
+    // they missed their first steps and move at the wake.
+    void programKeepsItsTimeLineAfterLateWakes()
+    {
+        PlantOn<SteppedRealTime> shaft;
+        Times handovers;
+        bool lowerHalf = shaft.sheet.skakuT2().enabled();
+        shaft.clock.setAfterWake([&] {
+            if (shaft.sheet.skakuT2().enabled() != lowerHalf) {
+                lowerHalf = !lowerHalf;
+                handovers.push_back(shaft.clock.real);
+            }
+        });
+        shaft.clock.runTo(870);
+        shaft.clock.wakeAt(970);
+        shaft.clock.runTo(2000);
+        QCOMPARE(handovers, (Times { 300, 600, 970, 1200, 1500, 1800 }));
+
+        PlantOn<SteppedRealTime> trucks;
+        Frame &truck = trucks.sheet.hanF(1);
+        trucks.clock.runTo(4980);
+        QCOMPARE_EQ(truck.left(), 1020.f);
+        trucks.clock.wakeAt(6980);
+        QCOMPARE_EQ(truck.left(), 1010.f);
+        trucks.clock.runTo(7030);
+        QCOMPARE_EQ(truck.left(), 1000.f);
+    }
+
+    // When the window opens, every clock of the program runs but the four that wait for a
+    // handler, and each ticks first one interval later.
+    void programClocksAtStart()
     {
         Plant plant;
-        int running = 0;
-        for (const Timer *timer : plant.sheet.timers())
-            running += timer->enabled() ? 1 : 0;
-        QCOMPARE(running, 36);
+        const std::set<QString> waiting { "suiT1", "suiT2", "skakuT3", "hanT1" };
+        std::map<QString, std::int64_t> firstTicks;
+        for (Timer *timer : plant.sheet.timers())
+            timer->setHandler([&, timer] { firstTicks.try_emplace(timer->name(), plant.clock.now()); });
+        plant.runTo(5000);
+        for (const Timer *timer : plant.sheet.timers()) {
+            const auto first = firstTicks.find(timer->name());
+            if (waiting.contains(timer->name()))
+                QVERIFY2(first == firstTicks.end(), qPrintable(timer->name() + " ticked before a handler started it"));
+            else
+                QVERIFY2(first != firstTicks.end() && first->second == timer->interval(),
+                         qPrintable(timer->name() + " did not tick first one interval after the window opened"));
+        }
+        QCOMPARE(firstTicks.size(), size_t(36));
     }
 };
 

@@ -40,7 +40,10 @@ void ClockSchedule::deliver(const Entry &entry, std::int64_t at, std::int64_t ne
     if (!running || running->due != entry.due || running->started != entry.started)
         return;
     running->due = next;
-    m_now = std::max(m_now, at);
+    // NOTE: Each handler sees the time of its own tick, even where a clock delivered before it
+    // in the same wake missed whole periods and ticked at the wake: a clock that the handler
+    // starts then keeps its place on the time line.
+    m_now = at;
     m_delivering = true;
     entry.clock->tick();
     m_delivering = false;

@@ -32,7 +32,8 @@ public:
     /// Real time: the thread is free at `now`. Every tick due by then is delivered in the order
     /// the ticks fell due. A tick less than its clock's period late is delivered at its own time
     /// and the clock keeps its rhythm; a clock that missed whole periods (the thread was busy)
-    /// ticks once, at `now`, and next one interval after `now`.
+    /// ticks once, at `now`, and next one interval after `now`. Either way now() is the time of
+    /// the tick while its handler runs, and `now` when the wake is over.
     void catchUp(std::int64_t now) { deliverDue(now, Lateness::DropMissed); }
 
 private:

@@ -93,12 +93,26 @@ struct FrameRow {
     std::optional<int> borderStyle = {};
 };
 
+/// A clock's period in milliseconds, checked as the table compiles: a clock of no period would
+/// fall due again the moment it ticked, and time would never move on.
+struct ClockInterval {
+    consteval ClockInterval(int milliseconds)
+        : milliseconds(milliseconds)
+    {
+        if (milliseconds <= 0)
+            throw "a clock ticks at most once a millisecond";
+    }
+    constexpr operator int() const { return milliseconds; }
+
+    int milliseconds;
+};
+
 /// A periodic clock; it draws nothing. Its row names it twice, as the table and as the sheet's
 /// member that handlers reach it by: the one place a clock's name is written.
 struct TimerRow {
     const char *name = nullptr;
     Single<Timer> FlowSheet::*clock = nullptr;
-    int interval = 0; ///< Milliseconds.
+    ClockInterval interval; ///< Every row carries one.
     std::optional<bool> enabled = {};
 };
 
