@@ -102,8 +102,8 @@ private slots:
     void aerationTankOnTwoLines();
     void autoSizeWidths_data();
     void autoSizeWidths();
-    void fixedBoxesHoldTheirCaptions_data();
-    void fixedBoxesHoldTheirCaptions();
+    void wrappedTexts_data();
+    void wrappedTexts();
     void insideTheWindow_data();
     void insideTheWindow();
     void noBackground_data();
@@ -111,8 +111,6 @@ private slots:
     void explanationBoxStandsOnPink();
     void underlineInTextColour_data();
     void underlineInTextColour();
-    void explanationsFit_data();
-    void explanationsFit();
 
 private:
     Label &label(const QString &name, int index) const;
@@ -343,31 +341,6 @@ void TestCaptions::autoSizeWidths()
              qPrintable(QStringLiteral("%1 px against %2 px stored").arg(computedPixels).arg(storedPixels)));
 }
 
-// A caption in a box of its own size is broken into lines that all stand inside the box, with
-// nothing lost on the way.
-void TestCaptions::fixedBoxesHoldTheirCaptions_data()
-{
-    QTest::addColumn<int>("index");
-
-    for (int i = 0; i <= 41; ++i) {
-        if (!label(QStringLiteral("n"), i).autoSize())
-            QTest::addRow("n(%d)", i) << i;
-    }
-}
-
-void TestCaptions::fixedBoxesHoldTheirCaptions()
-{
-    QFETCH(int, index);
-
-    const Label &caption = label(QStringLiteral("n"), index);
-    const TextLayout &layout = caption.textLayout();
-    qInfo("%s: %s", QTest::currentDataTag(), qPrintable(layout.lines().join(QLatin1Char('/'))));
-    QCOMPARE(layout.lines().join(QString()), caption.caption());
-    // NOTE: With the stand-in face the second inflow would need a fourth line and the sewage
-    // pump's "プ." a second one; the label condenses their letters until the box holds them.
-    QVERIFY(layout.lines().size() * layout.pitch() <= caption.pixelBox().height());
-}
-
 // Every caption, the title and the homepage label stand wholly inside the window, so none of
 // them is cut at its edge.
 void TestCaptions::insideTheWindow_data()
@@ -498,40 +471,59 @@ void TestCaptions::underlineInTextColour()
         QVERIFY(run < textWidth / 2);
 }
 
-// Every explanation text fits the explanation box: at most seven lines, each no wider than the
-// box less its border, nothing lost, and no half-width run such as "70,000m3" split over two
-// lines.
-void TestCaptions::explanationsFit_data()
+// Every caption in a box of its own and every explanation in the explanation box wraps as a
+// Japanese reader expects: no wrapped line begins with a closing mark or ends with an opening
+// one, no half-width run such as "70,000m3" is split, every character is kept, and the lines,
+// one font size apart, stay inside the box. An explanation takes at most seven lines.
+void TestCaptions::wrappedTexts_data()
 {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("caption");     ///< Index of the caption `n`, or -1.
+    QTest::addColumn<int>("explanation"); ///< Index of the text holder `setu` shown in the box, or -1.
 
+    for (int i = 0; i <= 41; ++i) {
+        if (!label(QStringLiteral("n"), i).autoSize())
+            QTest::addRow("n(%d)", i) << i << -1;
+    }
     for (const tarnim::test::Explanation &explanation : tarnim::test::kExplanations)
-        QTest::addRow("setu(%d)", explanation.index) << explanation.index;
+        QTest::addRow("setu(%d), %s", explanation.index, explanation.facility) << -1 << explanation.index;
 }
 
-void TestCaptions::explanationsFit()
+void TestCaptions::wrappedTexts()
 {
-    QFETCH(int, index);
+    QFETCH(int, caption);
+    QFETCH(int, explanation);
+    // Written out here, not taken from the program: the marks of each kind, full-width and
+    // half-width.
+    const QString closing = QStringLiteral("。、，．）」』】］・：；？！｡｣､･,.)]:;?!");
+    const QString opening = QStringLiteral("（「『【［｢([");
 
     StillSheet still;
-    Label &box = still.sheet.setumei();
-    const QString text = still.sheet.setu(index).caption();
-    box.setCaption(text);
-    const TextLayout &layout = box.textLayout();
-    const QRect textArea = box.pixelBox().adjusted(1, 1, -1, -1);
-    qInfo("%s: %lld characters on %lld lines", QTest::currentDataTag(), qlonglong(text.size()),
-          qlonglong(layout.lines().size()));
+    Label &label = explanation < 0 ? still.sheet.n(caption) : still.sheet.setumei();
+    if (explanation >= 0)
+        label.setCaption(still.sheet.setu(explanation).caption());
+    const TextLayout &layout = label.textLayout();
+    const QStringList &lines = layout.lines();
+    const int border = label.borderStyle() == BorderStyle::Solid ? 1 : 0;
+    const QRect room = label.pixelBox().adjusted(border, border, -border, -border);
+    qInfo("%s", qPrintable(lines.join(QLatin1Char('/'))));
 
-    QCOMPARE(layout.pitch(), 19);
-    QVERIFY(layout.lines().size() <= 7);
-    QVERIFY(layout.lines().size() * layout.pitch() <= textArea.height());
-    QCOMPARE(layout.lines().join(QString()), text);
+    QCOMPARE(lines.join(QString()), label.caption());
+    // NOTE: With the stand-in face the second inflow would need a fourth line and the sewage
+    // pump's "プ." a second one; the label condenses their letters until the box holds them.
+    QVERIFY(lines.size() * layout.pitch() <= room.height());
+    if (explanation >= 0) {
+        QCOMPARE(layout.pitch(), 19);
+        QVERIFY2(lines.size() <= 7, qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
+    }
     const QFontMetricsF metrics(layout.font());
-    for (const QString &line : layout.lines())
-        QVERIFY2(metrics.horizontalAdvance(line) <= textArea.width(), qPrintable(line));
-    for (const QString &run : halfWidthRuns(text)) {
-        const bool whole = std::any_of(layout.lines().cbegin(), layout.lines().cend(),
-                                       [&](const QString &line) { return line.contains(run); });
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A single character stands on its line even where it is a shade wider ("系", bold).
+        QVERIFY2(lines[i].size() == 1 || metrics.horizontalAdvance(lines[i]) <= room.width(), qPrintable(lines[i]));
+        QVERIFY2(i == 0 || !closing.contains(lines[i].front()), qPrintable(QStringLiteral("line %1 begins with a closing mark").arg(i + 1)));
+        QVERIFY2(i + 1 == lines.size() || !opening.contains(lines[i].back()), qPrintable(QStringLiteral("line %1 ends with an opening mark").arg(i + 1)));
+    }
+    for (const QString &run : halfWidthRuns(label.caption())) {
+        const bool whole = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(run); });
         QVERIFY2(whole, qPrintable(run));
     }
 }

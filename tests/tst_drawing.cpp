@@ -391,10 +391,28 @@ private slots:
                                                    << QStringList { QStringLiteral("約"), QStringLiteral("70,000m3"), QStringLiteral("／日") };
         QTest::newRow("break at a space") << QStringLiteral("ab cd") << 20 << QStringList { QStringLiteral("ab"), QStringLiteral("cd") };
         QTest::newRow("fits on one line") << QStringLiteral("第一沈砂池") << 200 << QStringList { QStringLiteral("第一沈砂池") };
+
+        // The room of a few characters, for the rows whose break depends on their widths.
+        Font font;
+        font.points = 9.75f;
+        const QFontMetricsF metrics(toQFont(font));
+        auto roomFor = [&](const QString &text) { return int(std::ceil(metrics.horizontalAdvance(text))); };
+        QTest::newRow("a stop goes down with the character before it")
+            << QStringLiteral("流入します。") << roomFor(QStringLiteral("流入します"))
+            << QStringList { QStringLiteral("流入しま"), QStringLiteral("す。") };
+        QTest::newRow("a closing bracket and stop go down with a half-width run")
+            << QStringLiteral("濃度約1.6%）。") << roomFor(QStringLiteral("濃度約1.6%"))
+            << QStringList { QStringLiteral("濃度約"), QStringLiteral("1.6%）。") };
+        QTest::newRow("a half-width comma goes down too")
+            << QStringLiteral("ユルカ,ロクサ") << roomFor(QStringLiteral("ユルカ"))
+            << QStringList { QStringLiteral("ユル"), QStringLiteral("カ,ロク"), QStringLiteral("サ") };
+        QTest::newRow("an opening bracket goes down with what it opens")
+            << QStringLiteral("脱水機（遠心") << roomFor(QStringLiteral("脱水機（"))
+            << QStringList { QStringLiteral("脱水機"), QStringLiteral("（遠心") };
     }
 
     // Lines break before or after any full-width character and at a space, never inside a
-    // half-width run.
+    // half-width run, never before a closing mark and never after an opening one.
     void lineBreaking()
     {
         QFETCH(QString, text);

@@ -210,8 +210,6 @@ private slots:
     void mascotSharesItsPictures();
     void shownText_data();
     void shownText();
-    void textFitsTheBox_data();
-    void textFitsTheBox();
     void frameBlinksOnScreen();
 };
 
@@ -660,33 +658,6 @@ void TestExplain::shownText()
     // The holder keeps its text: the box has a copy.
     QCOMPARE(plant.sheet.setu(index).caption(), text);
     QVERIFY(!plant.sheet.setu(index).visible());
-}
-
-void TestExplain::textFitsTheBox_data()
-{
-    QTest::addColumn<int>("index");
-    for (int index : kFacilityIndices)
-        QTest::addRow("setu(%d)", index) << index;
-}
-
-// Every explanation fits the box: at most seven lines, none wider than the box, no character
-// lost. The longest, that of the final settling tank, has 107 characters.
-void TestExplain::textFitsTheBox()
-{
-    QFETCH(int, index);
-
-    Plant plant;
-    MouseRouter router(plant.sheet);
-    router.move(pointOnCaption(plant, router, index));
-    const Label &box = plant.sheet.setumei();
-    if (index == 14)
-        QCOMPARE(box.caption().size(), 107);
-    const TextLayout &layout = box.textLayout();
-    QVERIFY2(layout.lines().size() <= 7, qPrintable(QStringLiteral("%1 lines").arg(layout.lines().size())));
-    QCOMPARE(layout.lines().join(QString()).remove(QLatin1Char(' ')), QString(box.caption()).remove(QLatin1Char(' ')));
-    // Inside the box's one-pixel border.
-    QVERIFY(layout.lines().size() * layout.pitch() <= box.pixelBox().height() - 2);
-    QVERIFY(layout.width() <= box.pixelBox().width() - 2);
 }
 
 // On screen the frame's yellow border blinks in the margin round the box, 100 ms on and

@@ -22,6 +22,12 @@ const QStringList kSubstitutes = {
     QStringLiteral("Noto Sans CJK JP"),
 };
 
+/// Marks that may not begin a line: closing brackets and quotes, stops, commas and the middle
+/// dot, in their full-width and half-width forms.
+const QString kClosingMarks = QStringLiteral("。、，．）」』】］〕｝〉》・：；？！｡｣､･,.)]}:;?!");
+/// Marks that may not end a line: opening brackets and quotes.
+const QString kOpeningMarks = QStringLiteral("（「『【［〔｛〈《｢([{");
+
 } // namespace
 
 void installFontSubstitutes()
@@ -69,25 +75,33 @@ QStringList breakLines(const QString &text, const QFont &font, int width)
 {
     // Cut the text into pieces between which a line may break: every full-width character is a
     // piece of its own, a run of half-width characters is one piece, and a space ends a run and
-    // is kept at the end of its piece.
+    // is kept at the end of its piece. A closing mark stays with what it closes and an opening
+    // mark with what it opens: where the line is full, the character before a closing mark goes
+    // down with it.
     QStringList pieces;
+    auto add = [&pieces](const QString &piece) {
+        if (!pieces.isEmpty() && (kClosingMarks.contains(piece.front()) || kOpeningMarks.contains(pieces.back().back())))
+            pieces.back() += piece;
+        else
+            pieces << piece;
+    };
     QString run;
     for (QChar c : text) {
         if (isFullWidth(c)) {
             if (!run.isEmpty())
-                pieces << run;
+                add(run);
             run.clear();
-            pieces << QString(c);
+            add(QString(c));
         } else {
             run += c;
             if (c == QLatin1Char(' ')) {
-                pieces << run;
+                add(run);
                 run.clear();
             }
         }
     }
     if (!run.isEmpty())
-        pieces << run;
+        add(run);
 
     const QFontMetricsF metrics(font);
     QStringList lines;
