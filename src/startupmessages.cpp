@@ -28,9 +28,12 @@ struct HeldMessage {
     QString text;
     off_t written; ///< how much had been written straight to stderr before this message
 
+    /// The context as the toolkit gave it: a part it left out stays left out, so a message
+    /// without a category is written without one.
     QMessageLogContext context() const
     {
-        return QMessageLogContext(file.constData(), line, function.constData(), category.constData());
+        auto given = [](const QByteArray &part) { return part.isNull() ? nullptr : part.constData(); };
+        return QMessageLogContext(given(file), line, given(function), given(category));
     }
 };
 
