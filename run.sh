@@ -12,7 +12,11 @@ mode=${1:-run}
 case "$#:$mode" in
 0:run | 1:test) ;;
 1:-h | 1:--help) echo "$usage"; exit 0 ;;
-*) echo "$usage" >&2; exit 2 ;;
+*)
+    if (($# > 1)); then echo "./run.sh: one argument at most, not: $*" >&2; else echo "./run.sh: unknown argument '$1'" >&2; fi
+    echo "$usage" >&2
+    exit 2
+    ;;
 esac
 
 # What building and running the program needs: the compiler, CMake, Qt and a Japanese font.
@@ -32,8 +36,9 @@ if ((${#missing[@]})); then
     sudo=""
     [[ $(id -u) -eq 0 ]] || sudo=sudo
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    # NOTE: Through env, so that sudo, which resets the environment, passes the setting on.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 jobs=$(nproc)
