@@ -2,7 +2,9 @@
 // layout it must have (icon directories, GIF blocks, JPEG markers), and Qt decodes every image
 // in it with the transparency where it belongs.
 
+#include "capturedstderr.h"
 #include "offscreen.h"
+#include "sheet/picturestore.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -99,6 +101,8 @@ private slots:
     void mascotDecodes();
     void riverPhotographFile();
     void riverPhotographDecodes();
+    void everyPictureIsBuiltIn_data();
+    void everyPictureIsBuiltIn();
 };
 
 void TestAssets::iconFile_data()
@@ -408,6 +412,34 @@ void TestAssets::riverPhotographDecodes()
     const QColor middle = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
     QVERIFY2(middle.blue() > middle.red() + 30,
              qPrintable(QStringLiteral("rgb(%1, %2, %3)").arg(middle.red()).arg(middle.green()).arg(middle.blue())));
+}
+
+void TestAssets::everyPictureIsBuiltIn_data()
+{
+    QTest::addColumn<tarnim::PictureId>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window icon") << tarnim::PictureId::WindowIcon << QSize(32, 32);
+    QTest::newRow("homepage pointer") << tarnim::PictureId::HomepagePointer << QSize(32, 32);
+    QTest::newRow("facility pointer") << tarnim::PictureId::FacilityPointer << QSize(32, 32);
+    QTest::newRow("mascot, mouth closed") << tarnim::PictureId::MascotClosed << QSize(353, 301);
+    QTest::newRow("mascot, mouth open") << tarnim::PictureId::MascotOpen << QSize(355, 303);
+    QTest::newRow("river photograph") << tarnim::PictureId::River << QSize(244, 206);
+}
+
+// Every picture the sheet asks the store for is built into the program and decodes: the store
+// gives the picture itself, at its own size, and has nothing to say about a stand-in.
+void TestAssets::everyPictureIsBuiltIn()
+{
+    QFETCH(tarnim::PictureId, id);
+    QFETCH(QSize, size);
+
+    tarnim::test::CapturedStderr captured;
+    tarnim::PictureStore store;
+    const tarnim::PicturePtr picture = store.get(id);
+    const QByteArray said = captured.written();
+    QVERIFY2(said.isEmpty(), said.constData());
+    QVERIFY(picture);
+    QCOMPARE(picture->image().size(), size);
 }
 
 QTEST_MAIN(TestAssets)

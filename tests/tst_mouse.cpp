@@ -1,9 +1,12 @@
 // Who takes the mouse: a truck frame, else the topmost visible label or image over its whole
 // box, else the window; the pointer shape over each; and the homepage click.
 
+#include "capturedstderr.h"
 #include "testsupport.h"
 #include "window/mouserouter.h"
+#include "window/urlopener.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tarnim;
@@ -147,6 +150,18 @@ private slots:
         router.press(link, 2);
         router.release(link, 2);
         QCOMPARE(int(plant.browser.opened.size()), 2);
+    }
+
+    // Where the desktop cannot open the homepage (the offscreen platform has no browser), one
+    // line on stderr says so and names the address; the window goes on.
+    void homepageThatCannotOpenSaysSo()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openUrl")));
+        CapturedStderr captured;
+        DesktopUrlOpener().open(QUrl(QString::fromLatin1(kHomepageAddress)));
+        const QByteArray said = captured.written();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("tarnim: ") && said.contains(kHomepageAddress), said.constData());
     }
 
     // While a button is held, moves stay with what was pressed on.

@@ -2,6 +2,7 @@
 // libraries under it said while it connected, in the order it was said, each message as the
 // toolkit would have written it.
 
+#include "capturedstderr.h"
 #include "startupmessages.h"
 
 #include <QByteArray>
@@ -9,9 +10,11 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
-#include <sys/mman.h>
 #include <unistd.h>
+
+using tarnim::test::CapturedStderr;
 
 namespace {
 
@@ -22,47 +25,20 @@ void writeFormatted(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
     if (::write(STDERR_FILENO, line.constData(), size_t(line.size())) != line.size())
-        qFatal("could not write to stderr");
+        std::abort(); // a message handler cannot report its own failure
 }
 
-/// Stands a file in memory in for stderr, with writeFormatted() as the message handler, until
-/// written() gives back what reached it.
-class CapturedStderr {
+/// Messages go to writeFormatted() while it lives.
+class FormattedMessages {
 public:
-    CapturedStderr()
-        : m_file(::memfd_create("tst_startup", MFD_CLOEXEC))
-        , m_saved(::dup(STDERR_FILENO))
+    FormattedMessages()
+        : m_previous(qInstallMessageHandler(writeFormatted))
     {
-        std::fflush(stderr);
-        ::dup2(m_file, STDERR_FILENO);
-        m_previous = qInstallMessageHandler(writeFormatted);
     }
-    ~CapturedStderr() { restore(); }
-
-    QByteArray written()
-    {
-        restore();
-        QByteArray text(qsizetype(::lseek(m_file, 0, SEEK_END)), '\0');
-        if (::pread(m_file, text.data(), size_t(text.size()), 0) != text.size())
-            text.clear();
-        return text;
-    }
+    ~FormattedMessages() { qInstallMessageHandler(m_previous); }
 
 private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        qInstallMessageHandler(m_previous);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_file;
-    int m_saved;
-    QtMessageHandler m_previous = nullptr;
+    QtMessageHandler m_previous;
 };
 
 } // namespace
@@ -77,6 +53,7 @@ private slots:
     {
         CapturedStderr captured;
         {
+            FormattedMessages formatted;
             tarnim::StartupMessages startup;
             qt_message_output(QtWarningMsg, QMessageLogContext(), QStringLiteral("Failed to create wl_display"));
             std::fputs("written straight to stderr\n", stderr);
@@ -97,6 +74,7 @@ private slots:
     void silentStartWritesNothing()
     {
         CapturedStderr captured;
+        FormattedMessages formatted;
         tarnim::StartupMessages startup;
         startup.finish();
         QCOMPARE(captured.written(), QByteArray());

@@ -3,6 +3,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdio>
+
 namespace tarnim {
 namespace {
 
@@ -58,13 +60,27 @@ QString PictureStore::resourcePath(PictureId id)
     return {};
 }
 
+const QImage &PictureStore::decoded(PictureId id)
+{
+    const auto found = m_decoded.find(id);
+    if (found != m_decoded.end())
+        return found->second;
+    const bool pointer = id == PictureId::HomepagePointer || id == PictureId::FacilityPointer;
+    QImage image = decode(resourcePath(id), pointer);
+    if (image.isNull()) {
+        // Only a build that left the picture out of its resources gets here.
+        std::fprintf(stderr, "tarnim: the built-in picture %s is missing; a grey stand-in takes its place\n",
+                     qPrintable(resourcePath(id)));
+        image = placeholder();
+    }
+    return m_decoded.emplace(id, std::move(image)).first->second;
+}
+
 PicturePtr PictureStore::fresh(PictureId id)
 {
     if (id == PictureId::None)
         return nullptr;
-    const bool pointer = id == PictureId::HomepagePointer || id == PictureId::FacilityPointer;
-    QImage image = decode(resourcePath(id), pointer);
-    return std::make_shared<const Picture>(image.isNull() ? placeholder() : std::move(image));
+    return std::make_shared<const Picture>(decoded(id));
 }
 
 PicturePtr PictureStore::get(PictureId id)

@@ -3,6 +3,7 @@
 #include "sheet/picture.h"
 #include "sheet/pictureid.h"
 
+#include <QImage>
 #include <QString>
 
 #include <map>
@@ -13,7 +14,8 @@ namespace tarnim {
 class PictureStore {
 public:
     /// The picture for `id`: for a pointer icon its 32 × 32 image. A picture that is missing from
-    /// the program's resources gives a plain placeholder, so the sheet still draws.
+    /// the program's resources is said on stderr once and gives a plain placeholder, so the
+    /// sheet still draws.
     PicturePtr get(PictureId id);
 
     /// A picture object of its own for `id`, shared with nobody (two rows that must not share).
@@ -23,6 +25,10 @@ public:
     static QString resourcePath(PictureId id);
 
 private:
+    /// The image of `id`, decoded on first use.
+    const QImage &decoded(PictureId id);
+
+    std::map<PictureId, QImage> m_decoded;
     std::map<PictureId, PicturePtr> m_cache;
 };
 

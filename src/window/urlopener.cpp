@@ -2,12 +2,17 @@
 
 #include <QDesktopServices>
 
+#include <cstdio>
+
 namespace tarnim {
 
 void DesktopUrlOpener::open(const QUrl &url)
 {
-    // The desktop's URL handler takes the address alone; no shell ever sees it.
-    QDesktopServices::openUrl(url);
+    // The desktop's URL handler takes the address alone; no shell ever sees it. It can tell
+    // only that nothing could be started: what a browser does with the page is its own affair.
+    if (!QDesktopServices::openUrl(url))
+        std::fprintf(stderr, "tarnim: could not open %s: the desktop has no web browser to show it\n",
+                     url.toEncoded().constData());
 }
 
 } // namespace tarnim

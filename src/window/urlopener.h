@@ -9,11 +9,12 @@ namespace tarnim {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    /// Asks for `url` to be opened; whether that worked is not reported.
+    /// Asks for `url` to be opened. The window goes on as it was, whether that worked or not.
     virtual void open(const QUrl &url) = 0;
 };
 
-/// Through QDesktopServices, without blocking and without a shell command line.
+/// Through QDesktopServices, without blocking and without a shell command line. Where the
+/// desktop has no way to open the address, one line on stderr says so and names it.
 class DesktopUrlOpener final : public UrlOpener {
 public:
     void open(const QUrl &url) override;
