@@ -28,7 +28,7 @@ bool isFacilityCaption(int index)
 }
 
 /// How far, in pixels, a computed AutoSize width may stray from the width the table stores.
-/// The stored widths were measured in the face the sheet was laid out in; ours stands in for it.
+/// The stored widths are measured for "ＭＳ Ｐゴシック"; the face installed here stands in for it.
 constexpr int kAutoSizeTolerance = 4;
 
 /// The colour of one pixel as 0x00BBGGRR.
@@ -276,8 +276,8 @@ void TestCaptions::aerationTankOnTwoLines()
 }
 
 // An AutoSize label takes its caption's one-line size and keeps its place. The table stores
-// the size the sheet's own face gave; ours must come within a few pixels of it, and exactly one
-// line high.
+// the size measured for "ＭＳ Ｐゴシック"; ours must come within a few pixels of it, and exactly
+// one line high.
 void TestCaptions::autoSizeWidths_data()
 {
     QTest::addColumn<QString>("name");
@@ -336,7 +336,7 @@ void TestCaptions::autoSizeWidths()
     QCOMPARE(caption.height(), float(height));
     QCOMPARE(caption.width(), float(computedPixels * kTwipsPerPixel));
     // NOTE: The stand-in face sets the title's kana and the Latin letters of "homepage" 18 and
-    // 13 px wider than the sheet's own face did; the label condenses them into the room they had.
+    // 13 px wider than the table's sizes allow; the label condenses them into the stored room.
     QVERIFY2(std::abs(computedPixels - storedPixels) <= kAutoSizeTolerance,
              qPrintable(QStringLiteral("%1 px against %2 px stored").arg(computedPixels).arg(storedPixels)));
 }

@@ -49,9 +49,10 @@ struct KeptImage {
 /// Paints the sheet into a QPainter: the pink background, the windowless elements from the last
 /// row to the first, then the truck frames with their parts.
 ///
-/// What costs more to draw than to copy is drawn once and kept, keyed by its element: each look
-/// of a curved figure, each caption's text, each truck with its parts, each stretched picture.
-/// An entry is drawn again once its element looks different (Element::look()).
+/// What costs more to draw than to copy is drawn once and kept. Each caption's text and each
+/// truck with its parts are kept by element and drawn again once the element's look
+/// (Element::look()), colour, size or scale changes; each curved figure keeps its last two looks,
+/// told apart by what they depend on (SpriteKey); each stretched picture is kept by picture object.
 class SheetPainter {
 public:
     explicit SheetPainter(const FlowSheet &sheet);

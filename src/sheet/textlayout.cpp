@@ -10,10 +10,10 @@
 namespace tarnim {
 namespace {
 
+/// The face every label asks for: the table's caption sizes are measured for it.
 const QString kSheetFace = QStringLiteral("ＭＳ Ｐゴシック");
-/// Installed faces that stand in for the sheet's face, best first. IPA P Gothic has
-/// proportional kana like the sheet's own face, so the stored sizes of the captions come out
-/// nearly to the pixel.
+/// Faces that stand in for it where it is not installed, best first. IPA P Gothic has
+/// proportional kana like it, so the stored sizes of the captions come out nearly to the pixel.
 const QStringList kSubstitutes = {
     QStringLiteral("MS PGothic"),
     QStringLiteral("IPAPGothic"),

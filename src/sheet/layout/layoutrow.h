@@ -19,7 +19,7 @@ class Timer;
 // One row of the layout table per element. A row carries only the attributes whose start
 // value differs from its kind's default; an attribute left out (std::nullopt) takes the
 // kind's default when the element is built. Positions are twips, colours 0x00BBGGRR (or a
-// system colour 0x800000nn), exactly as the sheet was laid out in them.
+// system colour 0x800000nn): the table's own units, converted only where they are used.
 
 /// A filled and/or outlined figure: rectangle, oval, circle or rounded rectangle.
 struct ShapeRow {

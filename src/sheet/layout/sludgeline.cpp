@@ -4,7 +4,7 @@
 // default. Rows stand grouped by facility in the order of the flow; the stacking order list,
 // not this table, decides the order in which they are built and drawn.
 //
-// Some rows carry values that never show, kept because they are part of the sheet as it was laid out:
+// Some rows carry values that never show; the table keeps every attribute a row carries all the same:
 // every block but the rake and the lumps stores a border width of 2 with no border, some blocks
 // store a black border colour, the dryer casing `ike(48)` stores a fill colour it never uses and
 // the digester cover `ike(16)` a back colour that a shape does not paint.
