@@ -30,16 +30,17 @@ void fullPaint(benchmark::State &state)
 }
 BENCHMARK(fullPaint)->Unit(benchmark::kMillisecond);
 
-// Painting what the handlers of one 50 ms step changed (the busiest moment: twelve clocks).
+// Painting what the handlers of one busy moment changed: at 6000 ms 33 clocks fall due together,
+// every clock whose period divides 6000 ms, one of the mixer shaft's pair and the upper trucks'.
 void damagedPaint(benchmark::State &state)
 {
     Program program;
     FlowSheet &sheet = program.sheet;
     Damage damage;
     sheet.setRepaintCallback([&](const Damage &area) { damage.add(area); });
-    program.clock.advanceTo(1000);
+    program.clock.advanceTo(5999);
     damage.clear();
-    program.clock.advance(50);
+    program.clock.advanceTo(6000);
     const QRegion typical = damage.region();
     state.counters["rects"] = double(typical.rectCount());
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
