@@ -100,7 +100,7 @@ build-bench/bench/bench_tarnim --benchmark_min_time=0.5 --benchmark_out="$result
 full=$(python3 -c 'import json, sys
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b["name"] == "fullPaint":
-        print(f"{b['real_time']:.2f}")' "$results")
+        print("%.2f" % b["real_time"])' "$results")
 echo "fullPaint: $full ms"
 budget "fullPaint" "$full" 5 ms
 
