@@ -307,7 +307,7 @@ private slots:
             if (!shape.visible() || shape.figure() == Figure::Rectangle || shape.fillStyle() != FillStyle::Solid
                 || shape.borderStyle() != BorderStyle::Solid || shape.borderWidth() <= 0)
                 continue;
-            const QString name = QStringLiteral("%1(%2)").arg(shape.name()).arg(shape.index());
+            const QString name = nameOf(shape);
             const QImage covered = coveredAbove(still.sheet, shape);
             shape.setVisible(false);
             const QImage beneath = still.render();

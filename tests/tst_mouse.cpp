@@ -57,10 +57,7 @@ private slots:
         QVERIFY(element);
         const Receiver got = router.receiverAt(centreOf(*element));
         QCOMPARE(int(got.type), type);
-        const QString gotName = !got.element ? QStringLiteral("window")
-            : got.element->index() < 0       ? got.element->name()
-                                             : QStringLiteral("%1(%2)").arg(got.element->name()).arg(got.element->index());
-        QCOMPARE(gotName, receiver);
+        QCOMPARE(got.element ? nameOf(*got.element) : QStringLiteral("window"), receiver);
     }
 
     // A frame moved over a label takes the mouse there, and the pointer is the arrow.

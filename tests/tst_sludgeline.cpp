@@ -20,11 +20,6 @@ using namespace tarnim::test::colours;
 
 namespace {
 
-QString nameOf(const QString &array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
-
 Shape *shapeOf(const FlowSheet &sheet, const QString &array, int index)
 {
     return dynamic_cast<Shape *>(sheet.find(array, index));
@@ -33,18 +28,6 @@ Shape *shapeOf(const FlowSheet &sheet, const QString &array, int index)
 Line *lineOf(const FlowSheet &sheet, const QString &array, int index)
 {
     return dynamic_cast<Line *>(sheet.find(array, index));
-}
-
-/// A colour to compare with pixels: what a stored value (system colours included) draws as.
-quint32 drawnAs(Color color)
-{
-    return bgr(toQColor(color).rgb());
-}
-
-/// A colour written the way the layout writes it, for readable failures.
-QString hex(quint32 color)
-{
-    return QStringLiteral("0x%1").arg(color, 8, 16, QLatin1Char('0'));
 }
 
 /// Whether an element is drawn at all.
@@ -445,7 +428,7 @@ void TestSludgeLine::truckCovers()
     QStringList hit;
     for (const Element *element : still.sheet.windowless()) {
         if (isShown(element) && element->pixelBox().intersects(box))
-            hit << nameOf(element->name(), element->index());
+            hit << nameOf(*element);
     }
     hit.sort();
     covered.sort();

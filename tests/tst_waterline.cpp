@@ -16,22 +16,6 @@ using namespace tarnim::test::colours;
 
 namespace {
 
-/// What a stored colour (a system colour included) draws as.
-quint32 drawnAs(Color color)
-{
-    return bgr(toQColor(color).rgb());
-}
-
-QString hex(quint32 color)
-{
-    return QStringLiteral("0x%1").arg(color, 8, 16, QLatin1Char('0'));
-}
-
-QString nameOf(const QString &array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
-
 /// The colours met walking from `from` one pixel at a time in direction (dx, dy), each run of
 /// equal pixels given once.
 QList<quint32> colourRuns(const QImage &image, QPoint from, int dx, int dy, int steps)
