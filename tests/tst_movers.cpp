@@ -305,6 +305,37 @@ private slots:
         QVERIFY(!still.repainted.intersects(stuckBox));
     }
 
+    // A grit lump on the very edge of a rule's area follows that rule; just past the edge it
+    // would follow another rule or none (gritLumpWhereNoRuleHolds). Each edge is a line of the
+    // lift: the shaft's right side tisa(3).X2, its top tisa(2).Y1, the down leg tisa(4).X1 and
+    // the grit's surface tisa(8).Y1.
+    void gritLumpOnTheEdgeOfARule_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+
+        QTest::newRow("in the shaft, just left of its right side: up") << QPointF(2999, 601) << QPointF(2999, 551);
+        QTest::newRow("on the top line, right of the shaft: along") << QPointF(3000, 600) << QPointF(3050, 600);
+        QTest::newRow("on the down leg's left side: down") << QPointF(3600, 700) << QPointF(3600, 750);
+        QTest::newRow("in the down leg, just above the grit: down") << QPointF(3620, 1139) << QPointF(3620, 1189);
+        QTest::newRow("on the grit's surface: back") << QPointF(3620, 1140) << QPointF(2820, 2625);
+    }
+    void gritLumpOnTheEdgeOfARule()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+
+        MoverSheet still;
+        Shape &lump = still.sheet.tinsa(0);
+        lump.setLeft(float(from.x()));
+        lump.setTop(float(from.y()));
+        still.sheet.tinsa(1).setLeft(3300); // out of the way, where no rule holds
+        still.sheet.tinsa(1).setTop(900);
+        still.tick(still.sheet.odT1());
+        QCOMPARE_EQ(lump.left(), float(to.x()));
+        QCOMPARE_EQ(lump.top(), float(to.y()));
+    }
+
     // A step below a pixel is kept exactly and painting rounds only the sum: the sludge lump
     // moves 7 px in 15 ticks, and its drawn left edge follows.
     void subPixelStepsAddUp()
