@@ -1,6 +1,6 @@
 // The sludge line as the window opens: its pumps, rake, dryer and truck where they stand, the
-// look of every run of highlights before any clock ticks, the crossings of the steam line and
-// the values the movers read from it.
+// look of every run of highlights before any clock ticks and the crossings of the steam line.
+// The values the movers read from it are checked by what the movers do, in tst_movers.
 
 #include "testsupport.h"
 
@@ -92,8 +92,6 @@ private slots:
     void steamLineCrossings();
     void dryerCasingIsUnfilled_data();
     void dryerCasingIsUnfilled();
-    void valuesTheMoversRead_data();
-    void valuesTheMoversRead();
     void truckCovers_data();
     void truckCovers();
     void elementsOutsideRunsKeepTheirLook();
@@ -376,31 +374,6 @@ void TestSludgeLine::dryerCasingIsUnfilled()
 
     const QPoint p = pixelOf(x, y);
     QCOMPARE(hex(pixelBgr(m_image, p.x(), p.y())), hex(colour));
-}
-
-// The values that the lump and the truck read on every tick, and the turning point they give.
-void TestSludgeLine::valuesTheMoversRead_data()
-{
-    QTest::addColumn<double>("actual");
-    QTest::addColumn<double>("expected");
-
-    const FlowSheet &sheet = m_still->sheet;
-    QTest::newRow("kan(101).Y1, the chute's upper line") << double(sheet.kan(101).y1()) << 7320.0;
-    QTest::newRow("kan(104).X1, the chute's outer line") << double(sheet.kan(104).x1()) << 13080.0;
-    QTest::newRow("kan(105).X2, the barn's left eave") << double(sheet.kan(105).x2()) << 14880.0;
-    QTest::newRow("ike(48).Left + Width, the dryer's right edge") << double(sheet.ike(48).left() + sheet.ike(48).width()) << 12615.0;
-    QTest::newRow("tinsa(2).Top, the resting lump") << double(sheet.tinsa(2).top()) << 7800.0;
-    QTest::newRow("tinsa(3).Left, at the dryer's outlet") << double(sheet.tinsa(3).left()) << 12600.0;
-    QTest::newRow("tinsa(3).Top, on the chute's upper line") << double(sheet.tinsa(3).top()) << 7320.0;
-    QTest::newRow("where the lump turns down") << double(sheet.kan(104).x1() - sheet.tinsa(3).width()) << 12885.0;
-    QTest::newRow("hanF(2).Left, the truck's start") << double(sheet.hanF(2).left()) << 12300.0;
-}
-
-void TestSludgeLine::valuesTheMoversRead()
-{
-    QFETCH(double, actual);
-    QFETCH(double, expected);
-    QCOMPARE(actual, expected);
 }
 
 // The dried-sludge truck hides nothing at its start place; at the end of its drive it covers the
