@@ -436,36 +436,42 @@ private slots:
 
     // The back rules write in their order (the sludge lump Top then Left, a grit lump Left then
     // Top): the repainted area holds the box of the place in between, not the other corner.
+    void backRulesWriteInOrder_data()
+    {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("lump");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("back");
+        QTest::addColumn<QPointF>("between");
+        QTest::addColumn<QPointF>("otherCorner");
+
+        QTest::newRow("sludge lump, Top then Left") << "odT20" << 3 << QPointF(12888, 7803) << QPointF(12615, 7320)
+                                                    << QPointF(12888, 7320) << QPointF(12615, 7803);
+        QTest::newRow("grit lump, Left then Top") << "odT1" << 0 << QPointF(3620, 1175) << QPointF(2820, 2625)
+                                                  << QPointF(2820, 1175) << QPointF(3620, 2625);
+    }
     void backRulesWriteInOrder()
     {
-        {
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(3);
-            lump.setLeft(12888);
-            lump.setTop(7803);
-            still.tick(still.sheet.odT20());
-            QCOMPARE_EQ(lump.left(), 12615.f);
-            QCOMPARE_EQ(lump.top(), 7320.f);
-            const QRect between = pixelRect(12888, 7320, 195, 195);
-            const QRect otherCorner = pixelRect(12615, 7803, 195, 195);
-            QVERIFY(still.repainted.contains(between));
-            QVERIFY(!still.repainted.intersects(otherCorner));
-        }
-        {
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(0);
-            lump.setLeft(3620);
-            lump.setTop(1175);
-            still.sheet.tinsa(1).setLeft(3300); // out of the way, where no rule holds
-            still.sheet.tinsa(1).setTop(900);
-            still.tick(still.sheet.odT1());
-            QCOMPARE_EQ(lump.left(), 2820.f);
-            QCOMPARE_EQ(lump.top(), 2625.f);
-            const QRect between = pixelRect(2820, 1175, 195, 195);
-            const QRect otherCorner = pixelRect(3620, 2625, 195, 195);
-            QVERIFY(still.repainted.contains(between));
-            QVERIFY(!still.repainted.intersects(otherCorner));
-        }
+        QFETCH(QString, timer);
+        QFETCH(int, lump);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, back);
+        QFETCH(QPointF, between);
+        QFETCH(QPointF, otherCorner);
+
+        MoverSheet still;
+        Shape &moving = still.sheet.tinsa(lump);
+        moving.setLeft(float(from.x()));
+        moving.setTop(float(from.y()));
+        // The grit lumps tick together: the other one waits where no rule holds.
+        still.sheet.tinsa(1).setLeft(3300);
+        still.sheet.tinsa(1).setTop(900);
+        still.tick(timerNamed(still.sheet, timer));
+        QCOMPARE_EQ(moving.left(), float(back.x()));
+        QCOMPARE_EQ(moving.top(), float(back.y()));
+        const auto boxAt = [&](QPointF corner) { return pixelRect(float(corner.x()), float(corner.y()), moving.width(), moving.height()); };
+        QVERIFY(still.repainted.contains(boxAt(between)));
+        QVERIFY(!still.repainted.intersects(boxAt(otherCorner)));
     }
 
     // A truck is one rigid picture: a move within the same pixel repaints nothing, and a move
