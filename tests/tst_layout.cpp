@@ -14,35 +14,26 @@
 using namespace tarnim;
 using namespace tarnim::test;
 
+Q_DECLARE_METATYPE(std::vector<tarnim::OrderEntry>)
+
 namespace {
 
 using Key = std::pair<std::string, int>;
 
 QString describe(const Key &key)
 {
-    return key.second == kNoIndex ? QString::fromStdString(key.first)
-                                  : QStringLiteral("%1(%2)").arg(QString::fromStdString(key.first)).arg(key.second);
+    return nameOf(QString::fromStdString(key.first), key.second);
 }
 
 /// Every element in the order the window is built: the clocks in the order of their rows, then
-/// the drawn elements in stacking order.
-std::vector<Key> expandedOrder()
+/// the drawn elements in stacking order, its ranges taken apart as the program takes them apart.
+std::vector<Key> buildOrder()
 {
     std::vector<Key> keys;
     for (const TimerRow &clock : clockRows())
         keys.emplace_back(clock.name, kNoIndex);
-    for (const OrderEntry &entry : stackingOrder()) {
-        if (entry.last == kNoIndex) {
-            keys.emplace_back(entry.name, entry.index);
-            continue;
-        }
-        const int step = entry.last >= entry.index ? 1 : -1;
-        for (int i = entry.index;; i += step) {
-            keys.emplace_back(entry.name, i);
-            if (i == entry.last)
-                break;
-        }
-    }
+    for (const OrderPlace &place : expandOrder(stackingOrder()))
+        keys.emplace_back(place.name, place.index);
     return keys;
 }
 
@@ -93,7 +84,7 @@ private slots:
     // Every row of every area stands in the stacking order exactly once, and nothing else does.
     void everyRowOnceInTheOrder()
     {
-        const std::vector<Key> order = expandedOrder();
+        const std::vector<Key> order = buildOrder();
         QCOMPARE(int(order.size()), 594);
         std::set<Key> ordered;
         for (const Key &key : order)
@@ -113,6 +104,34 @@ private slots:
             QVERIFY2(rows.count(key), qPrintable(describe(key) + QStringLiteral(" has no row")));
     }
 
+    void orderRangesTakenApart_data()
+    {
+        QTest::addColumn<std::vector<OrderEntry>>("order");
+        QTest::addColumn<QStringList>("places");
+
+        QTest::newRow("a single element") << std::vector<OrderEntry> { { "hp" } } << QStringList { "hp" };
+        QTest::newRow("one member") << std::vector<OrderEntry> { { "n", 41 } } << QStringList { "n(41)" };
+        QTest::newRow("a range upwards") << std::vector<OrderEntry> { { "ike", 40, 42 } } << QStringList { "ike(40)", "ike(41)", "ike(42)" };
+        QTest::newRow("a range downwards") << std::vector<OrderEntry> { { "od", 184, 181 } }
+                                           << QStringList { "od(184)", "od(183)", "od(182)", "od(181)" };
+        QTest::newRow("a range of one") << std::vector<OrderEntry> { { "tinsa", 3, 3 } } << QStringList { "tinsa(3)" };
+        QTest::newRow("a range from 0") << std::vector<OrderEntry> { { "sui", 2, 0 } } << QStringList { "sui(2)", "sui(1)", "sui(0)" };
+        QTest::newRow("entries in turn") << std::vector<OrderEntry> { { "han", 9 }, { "han", 3, 2 }, { "setumei2" } }
+                                         << QStringList { "han(9)", "han(3)", "han(2)", "setumei2" };
+    }
+
+    // A range in the stacking order stands for its members one at a time, from the first index
+    // written to the last, in place.
+    void orderRangesTakenApart()
+    {
+        QFETCH(std::vector<OrderEntry>, order);
+        QFETCH(QStringList, places);
+        QStringList expanded;
+        for (const OrderPlace &place : expandOrder(order))
+            expanded << nameOf(QString::fromLatin1(place.name), place.index);
+        QCOMPARE(expanded, places);
+    }
+
     // The window holds 594 elements of six kinds, built in the order of the table.
     void kindsAndBuildOrder()
     {
@@ -127,7 +146,7 @@ private slots:
         QCOMPARE(kinds[Kind::Image], 4);
         QCOMPARE(kinds[Kind::Frame], 3);
 
-        const std::vector<Key> order = expandedOrder();
+        const std::vector<Key> order = buildOrder();
         const auto &elements = still.sheet.elements();
         QCOMPARE(elements.size(), order.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -164,7 +183,7 @@ private slots:
         for (int index = 0; index <= highest + 1; ++index) {
             const bool present = still.sheet.find(name, index) != nullptr;
             const bool expected = index <= highest && !(name == QLatin1String("od") && (index == 15 || index == 171));
-            QVERIFY2(present == expected, qPrintable(QStringLiteral("%1(%2)").arg(name).arg(index)));
+            QVERIFY2(present == expected, qPrintable(nameOf(name, index)));
             found += present ? 1 : 0;
         }
         QCOMPARE(found, members);
