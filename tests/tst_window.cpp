@@ -49,6 +49,7 @@ struct Shown {
         QMouseEvent move(QEvent::MouseMove, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
     }
+
     /// The window's pixels as they are, without painting anything.
     QImage onWindow() const { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
     QImage fresh() { return renderSheet(program.sheet()).convertToFormat(QImage::Format_RGB32); }
