@@ -23,10 +23,19 @@ def write_cookie_file(path):
         file.write(struct.pack(">H", family_wild) + counted(b"") + counted(b"") + counted(name) + counted(cookie))
 
 
-# What a program started on the server takes from the caller's environment: the search path and
-# the sanitizers' settings. Nothing else reaches it: not the caller's display or platform, nor a
+# What a program a test starts takes from the caller's environment: the search path and the
+# sanitizers' settings. Nothing else reaches it: not the caller's display or platform, nor a
 # scale (QT_SCALE_FACTOR changes the window's size on the screen) or style of the caller's.
 PASSED_ON = ("PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
+
+
+def clean_environment(home, **settings):
+    """A clean environment for a program a test starts: what PASSED_ON names, `home` as its home
+    and runtime directory (it must be private to the user), and `settings` on top."""
+    env = {key: os.environ[key] for key in PASSED_ON if key in os.environ}
+    env.update(HOME=home, XDG_RUNTIME_DIR=home)
+    env.update(settings)
+    return env
 
 
 class XServer:
@@ -53,14 +62,9 @@ class XServer:
         self.display = f":{number}"
 
     def environment(self, **settings):
-        """A clean environment for a program on this server: the X platform, a home and runtime
-        directory of its own (the server's private one), what PASSED_ON names, and `settings` on
-        top."""
-        env = {key: os.environ[key] for key in PASSED_ON if key in os.environ}
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", HOME=self.directory.name,
-                   XDG_RUNTIME_DIR=self.directory.name)
-        env.update(settings)
-        return env
+        """A clean environment for a program on this server, on the X platform, with the server's
+        private directory as its home; `settings` on top."""
+        return clean_environment(self.directory.name, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **settings)
 
     def stop(self):
         if self.process.poll() is None:
