@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
-"""The real program under a real X server: starts Xvfb and the program, finds the window and
-checks it from screenshots, moves the real pointer onto a facility label and off again, then
-closes the window and expects a clean exit. Stops everything it started, by process id.
+"""The real program under a real X server: starts Xvfb and the program, in an environment of its
+own, finds the window and checks it from screenshots, moves the real pointer onto a facility
+label and off again, then closes the window and expects a clean exit. Stops everything it
+started, by process id.
 
     tests/e2e.py path/to/tarnim
 """
 import ctypes
 import os
-import random
 import struct
 import subprocess
 import sys
 import time
 
 from checks import Checks
+from xserver import XServer
 
 PINK = (255, 192, 255)
 BLUE = (0, 0, 255)
@@ -83,39 +84,40 @@ def close_window(display_name, window):
     x11.XCloseDisplay(display)
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-    display = None
-    for _ in range(50):
-        number = random.randint(200, 900)
-        if not os.path.exists(f"/tmp/.X{number}-lock"):
-            display = f":{number}"
-            break
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    app = None
+def first_frame(window, display, seconds):
+    """A screenshot once the window's first frame is painted (the middle of its top edge is the
+    sheet's pink), or None when none comes within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        shot = Screenshot(window, display)
+        if shot(575, 2) == PINK:
+            return shot
+        time.sleep(0.02)
+    return None
+
+
+def run(program, server):
+    env = server.environment()
+    display = server.display
+    app = subprocess.Popen([program], env=env)
     try:
-        for _ in range(100):
-            if subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.05)
-        env = dict(os.environ, DISPLAY=display)
-        env.pop("WAYLAND_DISPLAY", None)
-        env["QT_QPA_PLATFORM"] = "xcb"
-        app = subprocess.Popen([program], env=env)
         # The toolkit also makes windows of that name that are never shown.
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tarnim$"], env=env,
-                               capture_output=True, text=True, timeout=20).stdout.split()
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tarnim$"], env=env,
+                                   capture_output=True, text=True, timeout=20).stdout.split()
+        except subprocess.TimeoutExpired:
+            found = []
+        if not check(bool(found), "the window is shown"):
+            return
         window = found[0]
-        # Let the first frame be painted.
-        for _ in range(200):
-            shot = Screenshot(window, display)
-            if shot(575, 2) == PINK:
-                break
-            time.sleep(0.02)
+        shot = first_frame(window, display, 5)
+        if not check(shot is not None, "the first frame is painted"):
+            return
 
         check((shot.width, shot.height) == (1151, 610), f"client area is 1151 x 610 (got {shot.width} x {shot.height})")
-        check(shot(1140, 600) == PINK and shot(575, 2) == PINK, "bare sheet is pink")
+        # Corners the wait above did not look at: the whole frame is painted at once.
+        corners = [shot(5, 5), shot(1145, 5), shot(5, 605), shot(1140, 600)]
+        check(all(c == PINK for c in corners), f"bare sheet is pink in every corner (got {corners})")
         check(shot(185, 195) == BRICK, "grit on the first chamber's floor is brick")
         check(shot(*centre(12960, 2400, 255, 195)) == BLUE, "legend swatch for sewage is blue")
         check(shot(900, px(2280)) == BLACK, "legend box has its black border")
@@ -156,14 +158,15 @@ def main():
             status = None
         check(status == 0, f"closing the window ends the program with status 0 (got {status})")
     finally:
-        if app and app.poll() is None:
+        if app.poll() is None:
             app.kill()
             app.wait()
-        xvfb.terminate()
-        try:
-            xvfb.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with XServer(1280, 800) as server:
+        run(program, server)
     return check.close()
 
 

@@ -65,7 +65,7 @@ def wait_for(condition, seconds):
 def run_case(program, name, window_manager, scale, where, check):
     with XServer(*SCREEN) as server, tempfile.TemporaryDirectory(prefix="tarnim-") as scratch:
         x = XConnection(server.display)
-        env = {"PATH": os.environ["PATH"], "HOME": scratch, "DISPLAY": server.display, "XDG_RUNTIME_DIR": scratch}
+        env = server.environment()
         manager = app = None
         try:
             if window_manager:
@@ -78,11 +78,7 @@ def run_case(program, name, window_manager, scale, where, check):
                                      and x.cardinals(x.root, "_NET_WORKAREA"), 10)
                 check(ready, f"{name}: the window manager runs")
             x.watch_top_levels()
-            app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
-            for key in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-                if key in os.environ:
-                    app_env[key] = os.environ[key]
-            app = subprocess.Popen([program], env=app_env)
+            app = subprocess.Popen([program], env=server.environment(QT_SCALE_FACTOR=str(scale)))
             client = None
 
             def shown():

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QUrl>
 
 #include <cmath>
@@ -135,6 +136,29 @@ inline QPoint pixelOf(double x, double y)
 inline quint32 pixelBgr(const QImage &image, int x, int y)
 {
     return bgr(image.pixel(x, y));
+}
+
+/// What a stored colour (a system colour included) draws as, to compare with pixels.
+inline quint32 drawnAs(Color color)
+{
+    return bgr(toQColor(color).rgb());
+}
+
+/// A colour or other value written the way the layout writes it, for readable failures.
+inline QString hex(quint32 value)
+{
+    return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
+}
+
+/// An element's name as the sheet writes it: `od(6)`, or `setumei` for a single element.
+inline QString nameOf(const QString &array, int index)
+{
+    return index == kNoIndex ? array : QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+inline QString nameOf(const Element &element)
+{
+    return nameOf(element.name(), element.index());
 }
 
 } // namespace tarnim::test

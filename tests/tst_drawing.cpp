@@ -307,7 +307,7 @@ private slots:
             if (!shape.visible() || shape.figure() == Figure::Rectangle || shape.fillStyle() != FillStyle::Solid
                 || shape.borderStyle() != BorderStyle::Solid || shape.borderWidth() <= 0)
                 continue;
-            const QString name = QStringLiteral("%1(%2)").arg(shape.name()).arg(shape.index());
+            const QString name = nameOf(shape);
             const QImage covered = coveredAbove(still.sheet, shape);
             shape.setVisible(false);
             const QImage beneath = still.render();
@@ -357,14 +357,14 @@ private slots:
         fixture.sheet = std::make_unique<FlowSheet>(fixture.clock, fixture.pictures, Layout { {}, { fixture.m_rows }, fixture.m_order });
         const QImage image = fixture.render();
         const QRect box = fixture.sheet->hp().pixelBox();
-        int cyan = 0, other = 0;
+        int cyan = 0;
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const quint32 c = pixelBgr(image, x, y);
-                if (c == 0x00FFFF00)
-                    ++cyan;
-                else if (c != kGreen)
-                    ++other; // antialiased edges
+                cyan += c == 0x00FFFF00 ? 1 : 0;
+                // The text's smoothed edges mix cyan with the green beneath, which leaves red
+                // at 0 and green full; any other colour is a background or a stray fill.
+                QVERIFY2((c & 0x0000FFFF) == 0x0000FF00, qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(hex(c))));
             }
         }
         QVERIFY(cyan > 40);

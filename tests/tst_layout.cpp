@@ -1,12 +1,12 @@
 // The layout table as a whole: every row in the stacking order exactly once, the counts per
-// kind, per array and per carried attribute, and the window built from it.
+// kind and per array, the rules every row keeps, and the window built from it.
 
 #include "testsupport.h"
 #include "sheet/layout/layoutrow.h"
 
 #include <QTest>
 
-#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,35 +14,26 @@
 using namespace tarnim;
 using namespace tarnim::test;
 
+Q_DECLARE_METATYPE(std::vector<tarnim::OrderEntry>)
+
 namespace {
 
 using Key = std::pair<std::string, int>;
 
 QString describe(const Key &key)
 {
-    return key.second == kNoIndex ? QString::fromStdString(key.first)
-                                  : QStringLiteral("%1(%2)").arg(QString::fromStdString(key.first)).arg(key.second);
+    return nameOf(QString::fromStdString(key.first), key.second);
 }
 
 /// Every element in the order the window is built: the clocks in the order of their rows, then
-/// the drawn elements in stacking order.
-std::vector<Key> expandedOrder()
+/// the drawn elements in stacking order, its ranges taken apart as the program takes them apart.
+std::vector<Key> buildOrder()
 {
     std::vector<Key> keys;
     for (const TimerRow &clock : clockRows())
         keys.emplace_back(clock.name, kNoIndex);
-    for (const OrderEntry &entry : stackingOrder()) {
-        if (entry.last == kNoIndex) {
-            keys.emplace_back(entry.name, entry.index);
-            continue;
-        }
-        const int step = entry.last >= entry.index ? 1 : -1;
-        for (int i = entry.index;; i += step) {
-            keys.emplace_back(entry.name, i);
-            if (i == entry.last)
-                break;
-        }
-    }
+    for (const OrderPlace &place : expandOrder(stackingOrder()))
+        keys.emplace_back(place.name, place.index);
     return keys;
 }
 
@@ -72,14 +63,34 @@ std::vector<const R *> rowsOf()
     return result;
 }
 
-template<typename R, typename Pred>
-int countRows(Pred pred)
+template<typename R>
+QString nameOfRow(const R &row)
 {
-    int n = 0;
-    for (const R *row : rowsOf<R>())
-        n += pred(*row) ? 1 : 0;
-    return n;
+    return nameOf(QString::fromLatin1(row.name), row.index);
 }
+
+/// Notes `row` in `faults` where it carries `attribute` with the value its kind starts with
+/// anyway (`kindDefault`), read through `convert` where the table keeps a number of its own.
+template<typename T, typename D, typename Convert = std::identity>
+void noteDefault(QStringList &faults, const QString &row, const char *attribute, const std::optional<T> &carried, const D &kindDefault,
+    Convert convert = {})
+{
+    if (carried && convert(*carried) == kindDefault)
+        faults << QStringLiteral("%1 carries its kind's own %2").arg(row, QLatin1String(attribute));
+}
+
+/// A window of one element of each kind built from rows that carry nothing: what each kind
+/// starts with where its row says nothing.
+struct BareKinds {
+    static constexpr TimerRow kClock[] = { { .name = "suiT2", .clock = &FlowSheet::suiT2, .interval = 100 } };
+    static constexpr OrderEntry kOrder[] = { { "hanF", 0 }, { "od", 0 }, { "kan", 0 }, { "n", 0 }, { "Image1" } };
+    const Row rows[5] = { FrameRow { .name = "hanF", .index = 0 }, ShapeRow { .name = "od", .index = 0 },
+        LineRow { .name = "kan", .index = 0 }, LabelRow { .name = "n", .index = 0 }, ImageRow { .name = "Image1" } };
+
+    VirtualTimerService clock;
+    PictureStore pictures;
+    FlowSheet sheet { clock, pictures, Layout { kClock, { rows }, kOrder } };
+};
 
 } // namespace
 
@@ -93,7 +104,7 @@ private slots:
     // Every row of every area stands in the stacking order exactly once, and nothing else does.
     void everyRowOnceInTheOrder()
     {
-        const std::vector<Key> order = expandedOrder();
+        const std::vector<Key> order = buildOrder();
         QCOMPARE(int(order.size()), 594);
         std::set<Key> ordered;
         for (const Key &key : order)
@@ -113,6 +124,34 @@ private slots:
             QVERIFY2(rows.count(key), qPrintable(describe(key) + QStringLiteral(" has no row")));
     }
 
+    void orderRangesTakenApart_data()
+    {
+        QTest::addColumn<std::vector<OrderEntry>>("order");
+        QTest::addColumn<QStringList>("places");
+
+        QTest::newRow("a single element") << std::vector<OrderEntry> { { "hp" } } << QStringList { "hp" };
+        QTest::newRow("one member") << std::vector<OrderEntry> { { "n", 41 } } << QStringList { "n(41)" };
+        QTest::newRow("a range upwards") << std::vector<OrderEntry> { { "ike", 40, 42 } } << QStringList { "ike(40)", "ike(41)", "ike(42)" };
+        QTest::newRow("a range downwards") << std::vector<OrderEntry> { { "od", 184, 181 } }
+                                           << QStringList { "od(184)", "od(183)", "od(182)", "od(181)" };
+        QTest::newRow("a range of one") << std::vector<OrderEntry> { { "tinsa", 3, 3 } } << QStringList { "tinsa(3)" };
+        QTest::newRow("a range from 0") << std::vector<OrderEntry> { { "sui", 2, 0 } } << QStringList { "sui(2)", "sui(1)", "sui(0)" };
+        QTest::newRow("entries in turn") << std::vector<OrderEntry> { { "han", 9 }, { "han", 3, 2 }, { "setumei2" } }
+                                         << QStringList { "han(9)", "han(3)", "han(2)", "setumei2" };
+    }
+
+    // A range in the stacking order stands for its members one at a time, from the first index
+    // written to the last, in place.
+    void orderRangesTakenApart()
+    {
+        QFETCH(std::vector<OrderEntry>, order);
+        QFETCH(QStringList, places);
+        QStringList expanded;
+        for (const OrderPlace &place : expandOrder(order))
+            expanded << nameOf(QString::fromLatin1(place.name), place.index);
+        QCOMPARE(expanded, places);
+    }
+
     // The window holds 594 elements of six kinds, built in the order of the table.
     void kindsAndBuildOrder()
     {
@@ -127,7 +166,7 @@ private slots:
         QCOMPARE(kinds[Kind::Image], 4);
         QCOMPARE(kinds[Kind::Frame], 3);
 
-        const std::vector<Key> order = expandedOrder();
+        const std::vector<Key> order = buildOrder();
         const auto &elements = still.sheet.elements();
         QCOMPARE(elements.size(), order.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -164,7 +203,7 @@ private slots:
         for (int index = 0; index <= highest + 1; ++index) {
             const bool present = still.sheet.find(name, index) != nullptr;
             const bool expected = index <= highest && !(name == QLatin1String("od") && (index == 15 || index == 171));
-            QVERIFY2(present == expected, qPrintable(QStringLiteral("%1(%2)").arg(name).arg(index)));
+            QVERIFY2(present == expected, qPrintable(nameOf(name, index)));
             found += present ? 1 : 0;
         }
         QCOMPARE(found, members);
@@ -194,66 +233,105 @@ private slots:
             QVERIFY(!element->parent());
     }
 
-    // How many rows carry each attribute. A slip in transcribing a style shows up here.
-    void carriedAttributes()
+    // A row carries only what differs from what its kind starts with: a row that writes a
+    // kind's own value is a slip in transcribing it, or hides one.
+    void rowsCarryOnlyWhatDiffers()
     {
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.shape.has_value(); }), 80);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.shape == 2; }), 25);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.shape == 3; }), 36);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.shape == 4; }), 19);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.fillColor.has_value(); }), 292);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.fillStyle == 0; }), 296);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return !r.fillStyle.has_value(); }), 22);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.borderColor.has_value(); }), 28);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.borderColor == 0x00000000u; }), 27);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.borderStyle == 0; }), 252);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return !r.borderStyle.has_value(); }), 66);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.borderWidth.has_value(); }), 279);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.borderWidth == 2; }), 277);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.backColor.has_value(); }), 1);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.visible == false; }), 2);
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.frame != kNoIndex; }), 15);
-        // Solid shapes without a colour of their own: the wheels and the blower base, black.
-        QCOMPARE(countRows<ShapeRow>([](auto &r) { return r.fillStyle == 0 && !r.fillColor; }), 7);
-
-        QCOMPARE(countRows<LineRow>([](auto &r) { return r.borderColor.has_value(); }), 22);
-        QCOMPARE(countRows<LineRow>([](auto &r) { return r.borderWidth == 2; }), 145);
-        QCOMPARE(countRows<LineRow>([](auto &r) { return r.borderWidth == 3; }), 3);
-        QCOMPARE(countRows<LineRow>([](auto &r) { return r.borderWidth == 6; }), 4);
-        QCOMPARE(countRows<LineRow>([](auto &r) { return r.visible.has_value(); }), 0);
-
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.caption != nullptr; }), 66);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.backColor == kPink; }), 75);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.backColor == 0x00FFFFC0u; }), 1);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.foreColor.has_value(); }), 2);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.font.has_value(); }), 45);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.autoSize == true; }), 26);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.visible == false; }), 33);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.borderStyle == 1; }), 33);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.backStyle == 0; }), 45);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.mousePointer == 99; }), 24);
-        QCOMPARE(countRows<LabelRow>([](auto &r) { return r.mouseIcon != PictureId::None; }), 23);
-
-        QCOMPARE(countRows<ImageRow>([](auto &r) { return r.picture != PictureId::None; }), 4);
-        QCOMPARE(countRows<ImageRow>([](auto &r) { return r.visible == false; }), 3);
-        QCOMPARE(countRows<ImageRow>([](auto &r) { return r.stretch == true; }), 4);
-
-        QCOMPARE(countRows<FrameRow>([](auto &r) { return r.backColor == kPink && r.borderStyle == 0; }), 3);
-        QCOMPARE(std::count_if(clockRows().begin(), clockRows().end(), [](auto &r) { return r.enabled == false; }), 4);
+        const BareKinds bare;
+        QStringList faults;
+        const Shape &shape = bare.sheet.od(0);
+        for (const ShapeRow *r : rowsOf<ShapeRow>()) {
+            const QString row = nameOfRow(*r);
+            noteDefault(faults, row, "Shape", r->shape, shape.figure(), toFigure);
+            noteDefault(faults, row, "FillStyle", r->fillStyle, shape.fillStyle(), toFillStyle);
+            noteDefault(faults, row, "FillColor", r->fillColor, shape.fillColor());
+            noteDefault(faults, row, "BorderStyle", r->borderStyle, shape.borderStyle(), toBorderStyle);
+            noteDefault(faults, row, "BorderColor", r->borderColor, shape.borderColor());
+            noteDefault(faults, row, "BorderWidth", r->borderWidth, shape.borderWidth());
+            noteDefault(faults, row, "BackColor", r->backColor, shape.backColor());
+            noteDefault(faults, row, "Visible", r->visible, shape.visible());
+        }
+        const Line &line = bare.sheet.kan(0);
+        for (const LineRow *r : rowsOf<LineRow>()) {
+            const QString row = nameOfRow(*r);
+            noteDefault(faults, row, "BorderColor", r->borderColor, line.borderColor());
+            noteDefault(faults, row, "BorderWidth", r->borderWidth, line.borderWidth());
+            noteDefault(faults, row, "Visible", r->visible, line.visible());
+        }
+        const Label &label = bare.sheet.n(0);
+        for (const LabelRow *r : rowsOf<LabelRow>()) {
+            const QString row = nameOfRow(*r);
+            noteDefault(faults, row, "ForeColor", r->foreColor, label.foreColor());
+            noteDefault(faults, row, "BackStyle", r->backStyle, label.backStyle(), toBackStyle);
+            noteDefault(faults, row, "BackColor", r->backColor, label.backColor());
+            noteDefault(faults, row, "BorderStyle", r->borderStyle, label.borderStyle(), toBorderStyle);
+            noteDefault(faults, row, "AutoSize", r->autoSize, label.autoSize());
+            noteDefault(faults, row, "Visible", r->visible, label.visible());
+            noteDefault(faults, row, "MousePointer", r->mousePointer, label.mousePointer(), toMousePointer);
+        }
+        const Image &image = bare.sheet.Image1();
+        for (const ImageRow *r : rowsOf<ImageRow>()) {
+            const QString row = nameOfRow(*r);
+            noteDefault(faults, row, "Visible", r->visible, image.visible());
+            noteDefault(faults, row, "Stretch", r->stretch, image.stretch());
+        }
+        const Frame &frame = bare.sheet.hanF(0);
+        for (const FrameRow *r : rowsOf<FrameRow>()) {
+            const QString row = nameOfRow(*r);
+            noteDefault(faults, row, "BackColor", r->backColor, frame.backColor());
+            noteDefault(faults, row, "BorderStyle", r->borderStyle, frame.borderStyle(), toBorderStyle);
+        }
+        for (const TimerRow &r : clockRows())
+            noteDefault(faults, QString::fromLatin1(r.name), "Enabled", r.enabled, bare.sheet.suiT2().enabled());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 
-    // The window opens with the explanation hidden, the rake piece hidden and four clocks off.
+    // How the sheet draws, row by row: a shape given a colour of its own is filled with it, but
+    // for the three whose colour is never seen (the outlines ike(37) and ike(48), and the frame
+    // setumei2, which is its border alone); a shape on the window that shows a border draws it
+    // at least 2 pixels wide, a truck part 1 pixel; every line is at least 2 pixels wide; every
+    // picture is stretched to its box; and a truck's frame is the window's pink without a border,
+    // so that only its parts show.
+    void rowsDrawAsTheSheetDoes()
+    {
+        StillSheet still;
+        const QStringList unseenFill { "ike(37)", "ike(48)", "setumei2" };
+        QStringList faults;
+        for (const ShapeRow *r : rowsOf<ShapeRow>()) {
+            const auto &shape = static_cast<const Shape &>(*still.sheet.find(QString::fromLatin1(r->name), r->index));
+            const QString name = nameOf(shape);
+            const bool filled = shape.fillStyle() == FillStyle::Solid;
+            if (r->fillColor && filled == unseenFill.contains(name))
+                faults << name + (filled ? QLatin1String(" is filled") : QLatin1String(" is not filled with its colour"));
+            if (shape.borderStyle() == BorderStyle::Solid && (shape.parent() ? shape.borderWidth() != 1 : shape.borderWidth() < 2))
+                faults << QStringLiteral("%1 has a border %2 px wide").arg(name).arg(shape.borderWidth());
+        }
+        for (const Element *element : still.sheet.windowless()) {
+            if (element->kind() == Kind::Line && static_cast<const Line *>(element)->borderWidth() < 2)
+                faults << nameOf(*element) + QLatin1String(" is a thin line");
+            if (element->kind() == Kind::Image && !static_cast<const Image *>(element)->stretch())
+                faults << nameOf(*element) + QLatin1String(" is not stretched");
+        }
+        for (const Frame *frame : still.sheet.frames()) {
+            if (frame->backColor() != kPink || frame->borderStyle() != BorderStyle::None)
+                faults << nameOf(*frame) + QLatin1String(" shows its frame");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // The window opens with the explanation box, its texts, its frame and the mascot hidden,
+    // and the rake's end-on piece; everything else shows. Four clocks are off.
     void startState()
     {
         StillSheet still;
         FlowSheet &sheet = still.sheet;
-        QVERIFY(!sheet.setumei().visible());
-        QVERIFY(!sheet.setumei2().visible());
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!sheet.sui(i).visible());
-        for (int i = 0; i < 32; ++i)
-            QVERIFY(!sheet.setu(i).visible());
-        QVERIFY(!sheet.kaku(2).visible());
+        const QStringList hiddenArrays { "setumei", "setumei2", "setu", "sui" };
+        for (const auto &element : sheet.elements()) {
+            if (element->kind() == Kind::Timer)
+                continue;
+            const bool hidden = hiddenArrays.contains(element->name()) || nameOf(*element) == QLatin1String("kaku(2)");
+            QVERIFY2(element->visible() != hidden, qPrintable(nameOf(*element) + (hidden ? " shows" : " is hidden")));
+        }
         int enabled = 0;
         for (const Timer *timer : sheet.timers())
             enabled += timer->enabled() ? 1 : 0;

@@ -1,11 +1,15 @@
 // Who takes the mouse: a truck frame, else the topmost visible label or image over its whole
-// box, else the window; the pointer shape over each; and the homepage click.
+// box, else the window; what a move tells its handler; the pointer shape over each; and the
+// homepage click.
 
 #include "capturedstderr.h"
 #include "testsupport.h"
+#include "window/flowsheetwidget.h"
 #include "window/mouserouter.h"
 #include "window/urlopener.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,6 +21,14 @@ namespace {
 QPoint centreOf(const Element &element)
 {
     return element.pixelBox().center();
+}
+
+/// Sends the window a mouse event as the toolkit would.
+void send(QWidget &window, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), button, buttons, modifiers);
+    QApplication::sendEvent(&window, &event);
 }
 
 } // namespace
@@ -60,10 +72,7 @@ private slots:
         QVERIFY(element);
         const Receiver got = router.receiverAt(centreOf(*element));
         QCOMPARE(int(got.type), type);
-        const QString gotName = !got.element ? QStringLiteral("window")
-            : got.element->index() < 0       ? got.element->name()
-                                             : QStringLiteral("%1(%2)").arg(got.element->name()).arg(got.element->index());
-        QCOMPARE(gotName, receiver);
+        QCOMPARE(got.element ? nameOf(*got.element) : QStringLiteral("window"), receiver);
     }
 
     // A frame moved over a label takes the mouse there, and the pointer is the arrow.
@@ -97,6 +106,84 @@ private slots:
         router.move(QPoint(1140, 600));
         QCOMPARE(labelMoves, (std::vector<int> { 25, 7 }));
         QCOMPARE(windowMoves, 1);
+    }
+
+    void moveArguments_data()
+    {
+        QTest::addColumn<QPoint>("pressAt");               // where the buttons go down, if any do
+        QTest::addColumn<Qt::MouseButtons>("held");       // pressed in turn at pressAt, then held
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("shift");
+
+        // n(2) stands at 2220, 3000 twips: its box starts at pixel (148, 200) and ends at (232, 216).
+        const QPoint caption(160, 210);
+        const QPoint bare(1140, 600);
+        QTest::newRow("caption, its first pixel") << QPoint() << Qt::MouseButtons() << QPoint(148, 200) << Qt::KeyboardModifiers()
+                                                  << "n(2)" << 0.f << 0.f << 0 << 0;
+        QTest::newRow("caption, inside") << QPoint() << Qt::MouseButtons() << caption << Qt::KeyboardModifiers()
+                                         << "n(2)" << 180.f << 150.f << 0 << 0;
+        QTest::newRow("caption, its last pixel") << QPoint() << Qt::MouseButtons() << QPoint(232, 216) << Qt::KeyboardModifiers()
+                                                 << "n(2)" << 1260.f << 240.f << 0 << 0;
+        QTest::newRow("bare window, from the client area's corner") << QPoint() << Qt::MouseButtons() << bare << Qt::KeyboardModifiers()
+                                                                    << "window" << 17100.f << 9000.f << 0 << 0;
+        QTest::newRow("Shift") << QPoint() << Qt::MouseButtons() << caption << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << "n(2)" << 180.f << 150.f << 0 << 1;
+        QTest::newRow("Alt") << QPoint() << Qt::MouseButtons() << bare << Qt::KeyboardModifiers(Qt::AltModifier)
+                             << "window" << 17100.f << 9000.f << 0 << 4;
+        QTest::newRow("all three keys") << QPoint() << Qt::MouseButtons() << caption << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
+                                        << "n(2)" << 180.f << 150.f << 0 << 7;
+        // A held button keeps the moves with what it went down on, measured from that one's box.
+        QTest::newRow("left held from the caption onto the bare window") << caption << Qt::MouseButtons(Qt::LeftButton) << bare << Qt::KeyboardModifiers()
+                                                                         << "n(2)" << 14880.f << 6000.f << 1 << 0;
+        QTest::newRow("left and right held, above and left of the caption") << caption << (Qt::LeftButton | Qt::RightButton) << QPoint(100, 190)
+                                                                             << Qt::KeyboardModifiers(Qt::ShiftModifier) << "n(2)" << -720.f << -150.f << 3 << 1;
+        QTest::newRow("right held from the window onto the caption") << bare << Qt::MouseButtons(Qt::RightButton) << caption << Qt::KeyboardModifiers()
+                                                                     << "window" << 2400.f << 3150.f << 2 << 0;
+        QTest::newRow("middle held over the caption") << caption << Qt::MouseButtons(Qt::MiddleButton) << caption << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                      << "n(2)" << 180.f << 150.f << 4 << 2;
+    }
+
+    // A move reaches its receiver's MouseMove with the buttons held (1 left, 2 right, 4 middle),
+    // the keys (1 Shift, 2 Ctrl, 4 Alt) and the pointer in twips from the top-left corner of
+    // the receiver's box, or of the client area for the window.
+    void moveArguments()
+    {
+        QFETCH(QPoint, pressAt);
+        QFETCH(Qt::MouseButtons, held);
+        QFETCH(QPoint, at);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, receiver);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(int, button);
+        QFETCH(int, shift);
+
+        StillSheet still;
+        std::vector<std::pair<QString, MouseArgs>> moves;
+        onCaptionMoves(still.sheet, [&](int index, const MouseArgs &args) { moves.emplace_back(nameOf(QStringLiteral("n"), index), args); });
+        still.sheet.windowEvents().mouseMove = [&](const MouseArgs &args) { moves.emplace_back(QStringLiteral("window"), args); };
+        FlowSheetWidget window(still.sheet);
+        Qt::MouseButtons down;
+        for (Qt::MouseButton pressed : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
+            if (!(held & pressed))
+                continue;
+            down |= pressed;
+            send(window, QEvent::MouseButtonPress, pressAt, pressed, down, modifiers);
+        }
+        send(window, QEvent::MouseMove, at, Qt::NoButton, held, modifiers);
+
+        QCOMPARE(int(moves.size()), 1);
+        const auto &[got, args] = moves.front();
+        QCOMPARE(got, receiver);
+        QCOMPARE_EQ(args.x, x);
+        QCOMPARE_EQ(args.y, y);
+        QCOMPARE(args.button, button);
+        QCOMPARE(args.shift, shift);
     }
 
     void pointers_data()

@@ -42,6 +42,18 @@ struct MoverSheet : StillSheet {
         timer.tick();
     }
 
+    /// Puts the grit lumps other than `moving` where no rule of the lift holds: the grit lumps
+    /// tick together, and a test then sees `moving` alone move.
+    void parkOtherGritLumps(int moving)
+    {
+        for (int lump : { 0, 1 }) {
+            if (lump != moving) {
+                sheet.tinsa(lump).setLeft(3300);
+                sheet.tinsa(lump).setTop(900);
+            }
+        }
+    }
+
     Movers movers { sheet };
     QRegion repainted;
     int repaints = 0;
@@ -305,6 +317,36 @@ private slots:
         QVERIFY(!still.repainted.intersects(stuckBox));
     }
 
+    // A grit lump on the very edge of a rule's area follows that rule; just past the edge it
+    // would follow another rule or none (gritLumpWhereNoRuleHolds). Each edge is a line of the
+    // lift: the shaft's right side tisa(3).X2, its top tisa(2).Y1, the down leg tisa(4).X1 and
+    // the grit's surface tisa(8).Y1.
+    void gritLumpOnTheEdgeOfARule_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+
+        QTest::newRow("in the shaft, just left of its right side: up") << QPointF(2999, 601) << QPointF(2999, 551);
+        QTest::newRow("on the top line, right of the shaft: along") << QPointF(3000, 600) << QPointF(3050, 600);
+        QTest::newRow("on the down leg's left side: down") << QPointF(3600, 700) << QPointF(3600, 750);
+        QTest::newRow("in the down leg, just above the grit: down") << QPointF(3620, 1139) << QPointF(3620, 1189);
+        QTest::newRow("on the grit's surface: back") << QPointF(3620, 1140) << QPointF(2820, 2625);
+    }
+    void gritLumpOnTheEdgeOfARule()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+
+        MoverSheet still;
+        Shape &lump = still.sheet.tinsa(0);
+        lump.setLeft(float(from.x()));
+        lump.setTop(float(from.y()));
+        still.parkOtherGritLumps(0);
+        still.tick(still.sheet.odT1());
+        QCOMPARE_EQ(lump.left(), float(to.x()));
+        QCOMPARE_EQ(lump.top(), float(to.y()));
+    }
+
     // A step below a pixel is kept exactly and painting rounds only the sum: the sludge lump
     // moves 7 px in 15 ticks, and its drawn left edge follows.
     void subPixelStepsAddUp()
@@ -332,43 +374,50 @@ private slots:
         QCOMPARE(drawnLeftEdge(), startEdge + 7);
     }
 
-    // Limits and restart places come from the shapes they belong to, read at the tick.
+    // Limits and restart places come from the shapes they belong to, read at the tick: one of
+    // them is moved before the tick.
+    void readsShapesAtTheTick_data()
+    {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("lump");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QPointF>("to");
+
+        QTest::newRow("the resting lump raised to the moving one: the drop is already over")
+            << "odT20" << 3 << QPointF(12887, 7320) << "tinsa" << 2 << "Top" << 7320.f << QPointF(12615, 7320);
+        QTest::newRow("the dryer moved: the lump restarts on its new right edge")
+            << "odT20" << 3 << QPointF(12887, 7803) << "ike" << 48 << "Left" << 11000.f << QPointF(12035, 7320);
+        QTest::newRow("the grit on the chamber floor raised: a returning lump sits on its new top")
+            << "odT1" << 1 << QPointF(3620, 1175) << "tin" << 2 << "Top" << 2700.f << QPointF(2820, 2505);
+    }
     void readsShapesAtTheTick()
     {
-        {
-            // The resting lump raised to the moving one's height: the drop is already over.
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(3);
-            lump.setLeft(12887);
-            still.sheet.tinsa(2).setTop(7320);
-            still.tick(still.sheet.odT20());
-            QCOMPARE_EQ(lump.left(), 12615.f);
-            QCOMPARE_EQ(lump.top(), 7320.f);
-        }
-        {
-            // The dryer moved: the lump restarts on its new right edge.
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(3);
-            lump.setLeft(12887);
-            lump.setTop(7803);
-            still.sheet.ike(48).setLeft(11000);
-            still.tick(still.sheet.odT20());
-            QCOMPARE_EQ(lump.left(), 12035.f);
-            QCOMPARE_EQ(lump.top(), 7320.f);
-        }
-        {
-            // The grit on the chamber floor raised: a returning lump sits on its new top.
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(1);
-            lump.setLeft(3620);
-            lump.setTop(1175);
-            still.sheet.tinsa(0).setLeft(3300); // out of the way, where no rule holds
-            still.sheet.tinsa(0).setTop(900);
-            still.sheet.tin(2).setTop(2700);
-            still.tick(still.sheet.odT1());
-            QCOMPARE_EQ(lump.left(), 2820.f);
-            QCOMPARE_EQ(lump.top(), 2505.f);
-        }
+        QFETCH(QString, timer);
+        QFETCH(int, lump);
+        QFETCH(QPointF, from);
+        QFETCH(QString, shape);
+        QFETCH(int, index);
+        QFETCH(QString, attribute);
+        QFETCH(float, value);
+        QFETCH(QPointF, to);
+
+        MoverSheet still;
+        Shape &moving = still.sheet.tinsa(lump);
+        moving.setLeft(float(from.x()));
+        moving.setTop(float(from.y()));
+        still.parkOtherGritLumps(lump);
+        auto &moved = static_cast<Shape &>(*still.sheet.find(shape, index));
+        if (attribute == QLatin1String("Left"))
+            moved.setLeft(value);
+        else
+            moved.setTop(value);
+        still.tick(timerNamed(still.sheet, timer));
+        QCOMPARE_EQ(moving.left(), float(to.x()));
+        QCOMPARE_EQ(moving.top(), float(to.y()));
     }
 
     // A move repaints the box the element leaves and the box it enters, nothing more.
@@ -405,36 +454,40 @@ private slots:
 
     // The back rules write in their order (the sludge lump Top then Left, a grit lump Left then
     // Top): the repainted area holds the box of the place in between, not the other corner.
+    void backRulesWriteInOrder_data()
+    {
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<int>("lump");
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("back");
+        QTest::addColumn<QPointF>("between");
+        QTest::addColumn<QPointF>("otherCorner");
+
+        QTest::newRow("sludge lump, Top then Left") << "odT20" << 3 << QPointF(12888, 7803) << QPointF(12615, 7320)
+                                                    << QPointF(12888, 7320) << QPointF(12615, 7803);
+        QTest::newRow("grit lump, Left then Top") << "odT1" << 0 << QPointF(3620, 1175) << QPointF(2820, 2625)
+                                                  << QPointF(2820, 1175) << QPointF(3620, 2625);
+    }
     void backRulesWriteInOrder()
     {
-        {
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(3);
-            lump.setLeft(12888);
-            lump.setTop(7803);
-            still.tick(still.sheet.odT20());
-            QCOMPARE_EQ(lump.left(), 12615.f);
-            QCOMPARE_EQ(lump.top(), 7320.f);
-            const QRect between = pixelRect(12888, 7320, 195, 195);
-            const QRect otherCorner = pixelRect(12615, 7803, 195, 195);
-            QVERIFY(still.repainted.contains(between));
-            QVERIFY(!still.repainted.intersects(otherCorner));
-        }
-        {
-            MoverSheet still;
-            Shape &lump = still.sheet.tinsa(0);
-            lump.setLeft(3620);
-            lump.setTop(1175);
-            still.sheet.tinsa(1).setLeft(3300); // out of the way, where no rule holds
-            still.sheet.tinsa(1).setTop(900);
-            still.tick(still.sheet.odT1());
-            QCOMPARE_EQ(lump.left(), 2820.f);
-            QCOMPARE_EQ(lump.top(), 2625.f);
-            const QRect between = pixelRect(2820, 1175, 195, 195);
-            const QRect otherCorner = pixelRect(3620, 2625, 195, 195);
-            QVERIFY(still.repainted.contains(between));
-            QVERIFY(!still.repainted.intersects(otherCorner));
-        }
+        QFETCH(QString, timer);
+        QFETCH(int, lump);
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, back);
+        QFETCH(QPointF, between);
+        QFETCH(QPointF, otherCorner);
+
+        MoverSheet still;
+        Shape &moving = still.sheet.tinsa(lump);
+        moving.setLeft(float(from.x()));
+        moving.setTop(float(from.y()));
+        still.parkOtherGritLumps(lump);
+        still.tick(timerNamed(still.sheet, timer));
+        QCOMPARE_EQ(moving.left(), float(back.x()));
+        QCOMPARE_EQ(moving.top(), float(back.y()));
+        const auto boxAt = [&](QPointF corner) { return pixelRect(float(corner.x()), float(corner.y()), moving.width(), moving.height()); };
+        QVERIFY(still.repainted.contains(boxAt(between)));
+        QVERIFY(!still.repainted.intersects(boxAt(otherCorner)));
     }
 
     // A truck is one rigid picture: a move within the same pixel repaints nothing, and a move

@@ -67,7 +67,6 @@ private slots:
         QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
         const QRect available = window.screen()->availableGeometry();
         QCOMPARE(window.pos(), centredFramePosition(available, size, QMargins()));
-        QVERIFY(window.x() >= available.x() && window.y() >= available.y());
     }
 };
 

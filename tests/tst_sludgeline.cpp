@@ -1,6 +1,6 @@
 // The sludge line as the window opens: its pumps, rake, dryer and truck where they stand, the
-// look of every run of highlights before any clock ticks, the crossings of the steam line and
-// the values the movers read from it.
+// look of every run of highlights before any clock ticks and the crossings of the steam line.
+// The values the movers read from it are checked by what the movers do, in tst_movers.
 
 #include "testsupport.h"
 
@@ -20,11 +20,6 @@ using namespace tarnim::test::colours;
 
 namespace {
 
-QString nameOf(const QString &array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
-
 Shape *shapeOf(const FlowSheet &sheet, const QString &array, int index)
 {
     return dynamic_cast<Shape *>(sheet.find(array, index));
@@ -33,18 +28,6 @@ Shape *shapeOf(const FlowSheet &sheet, const QString &array, int index)
 Line *lineOf(const FlowSheet &sheet, const QString &array, int index)
 {
     return dynamic_cast<Line *>(sheet.find(array, index));
-}
-
-/// A colour to compare with pixels: what a stored value (system colours included) draws as.
-quint32 drawnAs(Color color)
-{
-    return bgr(toQColor(color).rgb());
-}
-
-/// A colour written the way the layout writes it, for readable failures.
-QString hex(quint32 color)
-{
-    return QStringLiteral("0x%1").arg(color, 8, 16, QLatin1Char('0'));
 }
 
 /// Whether an element is drawn at all.
@@ -109,8 +92,6 @@ private slots:
     void steamLineCrossings();
     void dryerCasingIsUnfilled_data();
     void dryerCasingIsUnfilled();
-    void valuesTheMoversRead_data();
-    void valuesTheMoversRead();
     void truckCovers_data();
     void truckCovers();
     void elementsOutsideRunsKeepTheirLook();
@@ -395,31 +376,6 @@ void TestSludgeLine::dryerCasingIsUnfilled()
     QCOMPARE(hex(pixelBgr(m_image, p.x(), p.y())), hex(colour));
 }
 
-// The values that the lump and the truck read on every tick, and the turning point they give.
-void TestSludgeLine::valuesTheMoversRead_data()
-{
-    QTest::addColumn<double>("actual");
-    QTest::addColumn<double>("expected");
-
-    const FlowSheet &sheet = m_still->sheet;
-    QTest::newRow("kan(101).Y1, the chute's upper line") << double(sheet.kan(101).y1()) << 7320.0;
-    QTest::newRow("kan(104).X1, the chute's outer line") << double(sheet.kan(104).x1()) << 13080.0;
-    QTest::newRow("kan(105).X2, the barn's left eave") << double(sheet.kan(105).x2()) << 14880.0;
-    QTest::newRow("ike(48).Left + Width, the dryer's right edge") << double(sheet.ike(48).left() + sheet.ike(48).width()) << 12615.0;
-    QTest::newRow("tinsa(2).Top, the resting lump") << double(sheet.tinsa(2).top()) << 7800.0;
-    QTest::newRow("tinsa(3).Left, at the dryer's outlet") << double(sheet.tinsa(3).left()) << 12600.0;
-    QTest::newRow("tinsa(3).Top, on the chute's upper line") << double(sheet.tinsa(3).top()) << 7320.0;
-    QTest::newRow("where the lump turns down") << double(sheet.kan(104).x1() - sheet.tinsa(3).width()) << 12885.0;
-    QTest::newRow("hanF(2).Left, the truck's start") << double(sheet.hanF(2).left()) << 12300.0;
-}
-
-void TestSludgeLine::valuesTheMoversRead()
-{
-    QFETCH(double, actual);
-    QFETCH(double, expected);
-    QCOMPARE(actual, expected);
-}
-
 // The dried-sludge truck hides nothing at its start place; at the end of its drive it covers the
 // barn's left wall, the lower end of the roof's left slope and four columns of the heap.
 void TestSludgeLine::truckCovers_data()
@@ -445,7 +401,7 @@ void TestSludgeLine::truckCovers()
     QStringList hit;
     for (const Element *element : still.sheet.windowless()) {
         if (isShown(element) && element->pixelBox().intersects(box))
-            hit << nameOf(element->name(), element->index());
+            hit << nameOf(*element);
     }
     hit.sort();
     covered.sort();

@@ -80,11 +80,6 @@ quint32 valueOf(const FlowSheet &sheet, const char *name, int index, Prop prop)
     return valueOf(sheet, QString::fromLatin1(name), index, prop).value_or(0xDEADBEEF);
 }
 
-QString hex(quint32 value)
-{
-    return QStringLiteral("0x%1").arg(value, 8, 16, QLatin1Char('0'));
-}
-
 // Each stepping clock, written down once more here apart from the handlers' own table, so that
 // a slip in either copy shows as a failure.
 
@@ -387,8 +382,7 @@ namespace {
 
 void addCheck(int ms, const char *array, int index, Prop prop, quint32 expected)
 {
-    const QString element = index == kNoIndex ? QString::fromLatin1(array) : QStringLiteral("%1(%2)").arg(QLatin1StringView(array)).arg(index);
-    QTest::addRow("%d ms %s.%s", ms, qPrintable(element), propName(prop))
+    QTest::addRow("%d ms %s.%s", ms, qPrintable(nameOf(QString::fromLatin1(array), index)), propName(prop))
         << ms << QString::fromLatin1(array) << index << int(prop) << expected;
 }
 

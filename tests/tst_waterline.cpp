@@ -1,6 +1,7 @@
 // The water line as the window opens: its pumps, pipes, tanks and trucks where they stand, the
-// look of every run of highlights before any clock ticks, what lies above what where elements
-// overlap, and the values the movers read from it.
+// look of every run of highlights before any clock ticks, and what lies above what where
+// elements overlap. The values the movers read from it are checked by what the movers do, in
+// tst_movers.
 
 #include "testsupport.h"
 
@@ -15,22 +16,6 @@ using namespace tarnim::test;
 using namespace tarnim::test::colours;
 
 namespace {
-
-/// What a stored colour (a system colour included) draws as.
-quint32 drawnAs(Color color)
-{
-    return bgr(toQColor(color).rgb());
-}
-
-QString hex(quint32 color)
-{
-    return QStringLiteral("0x%1").arg(color, 8, 16, QLatin1Char('0'));
-}
-
-QString nameOf(const QString &array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
 
 /// The colours met walking from `from` one pixel at a time in direction (dx, dy), each run of
 /// equal pixels given once.
@@ -92,9 +77,6 @@ private slots:
     void truckPartsSitInTheirFrames();
     void trucksCoverNothingAtTheirStartPlaces_data();
     void trucksCoverNothingAtTheirStartPlaces();
-
-    void valuesTheMoversRead_data();
-    void valuesTheMoversRead();
 
 private:
     StillSheet m_still;
@@ -553,34 +535,5 @@ void TestWaterLine::trucksCoverNothingAtTheirStartPlaces()
         }
     }
 }
-
-// The layout values that the truck and lump clocks read on every tick.
-void TestWaterLine::valuesTheMoversRead_data()
-{
-    QTest::addColumn<float>("actual");
-    QTest::addColumn<float>("expected");
-
-    const FlowSheet &sheet = m_still.sheet;
-    QTest::newRow("p(0).X1, where the screenings truck returns") << sheet.p(0).x1() << 900.0f;
-    QTest::newRow("tisa(3).X2, where the grit truck returns less 100") << sheet.tisa(3).x2() << 3000.0f;
-    QTest::newRow("tisa(2).Y1, top of the rise") << sheet.tisa(2).y1() << 600.0f;
-    QTest::newRow("tisa(4).X1, start of the fall") << sheet.tisa(4).x1() << 3600.0f;
-    QTest::newRow("tisa(8).Y1, end of the fall") << sheet.tisa(8).y1() << 1140.0f;
-    QTest::newRow("tisa(0).X1, where a lump returns") << sheet.tisa(0).x1() << 2820.0f;
-    QTest::newRow("tin(2).Top, the grit a lump returns onto") << sheet.tin(2).top() << 2820.0f;
-    QTest::newRow("tinsa(0).Top at start") << sheet.tinsa(0).top() << 2640.0f;
-    QTest::newRow("tinsa(1).Top at start") << sheet.tinsa(1).top() << 1140.0f;
-    QTest::newRow("tinsa(0).Height") << sheet.tinsa(0).height() << 195.0f;
-    QTest::newRow("hanF(0).Left at start") << sheet.hanF(0).left() << 3120.0f;
-    QTest::newRow("hanF(1).Left at start") << sheet.hanF(1).left() << 1020.0f;
-}
-
-void TestWaterLine::valuesTheMoversRead()
-{
-    QFETCH(float, actual);
-    QFETCH(float, expected);
-    QCOMPARE(actual, expected);
-}
-
 QTEST_MAIN(TestWaterLine)
 #include "tst_waterline.moc"

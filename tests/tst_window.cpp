@@ -15,6 +15,8 @@ using namespace tarnim::test;
 
 namespace {
 
+const QPoint kBareSheet(kClientWidth - 5, kClientHeight - 5); ///< A pixel where nothing is drawn.
+
 /// Keeps the area of every paint event a widget gets.
 class PaintRecorder final : public QObject {
 public:
@@ -39,6 +41,13 @@ struct Shown {
         clock.setAfterWake([this] { window.paintChanges(); });
         window.show();
         twin.sheet.setRepaintCallback([this](const Damage &area) { twinChanged.add(area); });
+    }
+
+    /// Moves the pointer to `pixel` of the window, as the toolkit would.
+    void moveTo(QPoint pixel)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
     }
 
     /// The window's pixels as they are, without painting anything.
@@ -127,17 +136,52 @@ private slots:
     {
         Shown shown;
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-        const auto moveTo = [&](QPoint pixel) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(pixel), shown.window.mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&shown.window, &move);
-        };
-        moveTo(shown.program.sheet().n(6).pixelBox().center());
+        shown.moveTo(shown.program.sheet().n(6).pixelBox().center());
         QVERIFY(shown.program.sheet().setumei().visible());
         QCOMPARE(shown.onWindow(), shown.fresh());
 
-        moveTo(QPoint(kClientWidth - 5, kClientHeight - 5));
+        shown.moveTo(kBareSheet);
         QVERIFY(!shown.program.sheet().setumei().visible());
         QCOMPARE(shown.onWindow(), shown.fresh());
+    }
+
+    // The window's painter keeps the pixels it drew for each element, also while the element is
+    // hidden. Hovering one facility, leaving it and hovering others, with the frame blinking and
+    // the mascot talking in between, the window shows after every moment exactly what a fresh
+    // painter paints: the box's new text, never the one kept from before.
+    void hoverAfterHoverShowsTheNewText()
+    {
+        Shown shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        FlowSheet &sheet = shown.program.sheet();
+        std::int64_t now = 0;
+        // Lets the clocks run for `ms`, comparing the window with a fresh paint after every wake.
+        const auto runFor = [&](std::int64_t ms, const QString &during) {
+            for (const std::int64_t until = now + ms; now < until;) {
+                now += 10;
+                const std::size_t wakes = shown.clock.wakes.size();
+                shown.clock.runTo(now);
+                if (shown.clock.wakes.size() != wakes)
+                    QVERIFY2(shown.onWindow() == shown.fresh(), qPrintable(QStringLiteral("%1, at %2 ms").arg(during).arg(now)));
+            }
+        };
+        // n(6) the sewage pump, n(14) the final settling tank (the longest text), n(7) the
+        // distribution tank, and n(6) again.
+        for (int caption : { 6, 14, 7, 6 }) {
+            const QString hovering = QStringLiteral("hovering %1").arg(nameOf(sheet.n(caption)));
+            shown.moveTo(sheet.n(caption).pixelBox().center());
+            QVERIFY(sheet.setumei().visible());
+            QCOMPARE(sheet.setumei().caption(), sheet.setu(caption).caption());
+            QVERIFY2(shown.onWindow() == shown.fresh(), qPrintable(hovering));
+            // Past the mascot's first open mouth and a few blinks of the frame.
+            runFor(700, hovering);
+            QVERIFY(sheet.sui(0).visible() && sheet.setumei2().visible());
+
+            shown.moveTo(kBareSheet);
+            QVERIFY(!sheet.setumei().visible() && !sheet.sui(0).visible() && !sheet.setumei2().visible());
+            QVERIFY2(shown.onWindow() == shown.fresh(), qPrintable(QStringLiteral("left %1").arg(nameOf(sheet.n(caption)))));
+            runFor(200, QStringLiteral("on the bare sheet"));
+        }
     }
 };
 

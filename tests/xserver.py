@@ -1,6 +1,7 @@
 """A private X server for a test: Xvfb on a display number it picks itself, optionally one that
-refuses every client without its cookie, stopped by process id when the test is done; and a
-connection of the test's own to look at the windows on it."""
+refuses every client without its cookie, stopped by process id when the test is done; the
+environment a program the test starts on it gets; and a connection of the test's own to look at
+the windows on it."""
 import ctypes
 import os
 import struct
@@ -20,6 +21,21 @@ def write_cookie_file(path):
 
     with open(path, "wb") as file:
         file.write(struct.pack(">H", family_wild) + counted(b"") + counted(b"") + counted(name) + counted(cookie))
+
+
+# What a program a test starts takes from the caller's environment: the search path and the
+# sanitizers' settings. Nothing else reaches it: not the caller's display or platform, nor a
+# scale (QT_SCALE_FACTOR changes the window's size on the screen) or style of the caller's.
+PASSED_ON = ("PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
+
+
+def clean_environment(home, **settings):
+    """A clean environment for a program a test starts: what PASSED_ON names, `home` as its home
+    and runtime directory (it must be private to the user), and `settings` on top."""
+    env = {key: os.environ[key] for key in PASSED_ON if key in os.environ}
+    env.update(HOME=home, XDG_RUNTIME_DIR=home)
+    env.update(settings)
+    return env
 
 
 class XServer:
@@ -44,6 +60,11 @@ class XServer:
             self.stop()
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
+
+    def environment(self, **settings):
+        """A clean environment for a program on this server, on the X platform, with the server's
+        private directory as its home; `settings` on top."""
+        return clean_environment(self.directory.name, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **settings)
 
     def stop(self):
         if self.process.poll() is None:

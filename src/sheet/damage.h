@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QRegion>
 
-#include <initializer_list>
 #include <vector>
 
 namespace tarnim {
@@ -15,13 +14,6 @@ namespace tarnim {
 /// half of what the handlers cost. They are merged once a repaint, by region().
 class Damage {
 public:
-    Damage() = default;
-    Damage(std::initializer_list<QRect> boxes)
-    {
-        for (const QRect &box : boxes)
-            add(box);
-    }
-
     void add(const QRect &box)
     {
         if (!box.isEmpty())

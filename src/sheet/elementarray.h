@@ -85,7 +85,6 @@ public:
             failMissingElement(m_name, kNoIndex);
         return *m_element;
     }
-    bool exists() const { return m_element; }
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     void set(T *element) { m_element = element; }

@@ -68,23 +68,11 @@ void FlowSheet::build(const Layout &layout)
         addClock(row);
 
     const std::map<RowKey, const Row *> rows = rowsByName(layout);
-    auto place = [&](const char *name, int index) {
-        const auto found = rows.find({ name, index });
+    for (const OrderPlace &place : expandOrder(layout.order)) {
+        const auto found = rows.find({ place.name, place.index });
         if (found == rows.end())
-            return; // An area of the sheet that is not in the table; the table test names it.
+            continue; // An area of the sheet that is not in the table; the table test names it.
         std::visit([&](const auto &row) { add(row); }, *found->second);
-    };
-    for (const OrderEntry &entry : layout.order) {
-        if (entry.last == kNoIndex) {
-            place(entry.name, entry.index);
-            continue;
-        }
-        const int step = entry.last >= entry.index ? 1 : -1;
-        for (int i = entry.index;; i += step) {
-            place(entry.name, i);
-            if (i == entry.last)
-                break;
-        }
     }
     arrangePaintOrder();
 }

@@ -97,7 +97,6 @@ public:
     /// Starts every clock whose row leaves it enabled. Called once the window is shown.
     void startTimers();
     TimerService &timerService() const { return m_timerService; }
-    PictureStore &pictures() const { return m_pictures; }
 
     /// Runs one handler and then hands what it changed to the repaint callback.
     void runHandler(const std::function<void()> &handler);

@@ -135,6 +135,16 @@ struct OrderEntry {
     int last = kNoIndex; ///< kNoIndex: the entry is the one element `index`.
 };
 
+/// One element's place in the stacking order: its array name and index.
+struct OrderPlace {
+    const char *name = nullptr;
+    int index = kNoIndex;
+};
+
+/// The stacking order one element at a time, first on top: each range taken apart into its
+/// members, from the first index written to the last.
+std::vector<OrderPlace> expandOrder(std::span<const OrderEntry> order);
+
 /// The 40 clocks, in the order of their rows.
 std::span<const TimerRow> clockRows();
 

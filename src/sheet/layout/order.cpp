@@ -64,6 +64,24 @@ std::span<const OrderEntry> stackingOrder()
     return kOrder;
 }
 
+std::vector<OrderPlace> expandOrder(std::span<const OrderEntry> order)
+{
+    std::vector<OrderPlace> places;
+    for (const OrderEntry &entry : order) {
+        if (entry.last == kNoIndex) {
+            places.push_back({ entry.name, entry.index });
+            continue;
+        }
+        const int step = entry.last >= entry.index ? 1 : -1;
+        for (int i = entry.index;; i += step) {
+            places.push_back({ entry.name, i });
+            if (i == entry.last)
+                break;
+        }
+    }
+    return places;
+}
+
 Layout sheetLayout()
 {
     return { clockRows(), { waterLineRows(), sludgeLineRows(), captionRows(), explanationRows() }, stackingOrder() };
