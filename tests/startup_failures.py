@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 from checks import Checks
-from xserver import XServer
+from xserver import XServer, clean_environment
 
 NO_DISPLAY = "tarnim: cannot open a display; is DISPLAY or WAYLAND_DISPLAY set to a running server?"
 NOT_OPENED = "tarnim: the window could not be opened; the toolkit reported:"
@@ -60,10 +60,6 @@ CASES = [
      NO_FONT, None),
 ]
 
-# Only what the program and the sanitizers need from outside; no display of the caller's.
-PASSED_ON = ["PATH", "HOME", "LANG", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"]
-
-
 def main():
     program = os.path.abspath(sys.argv[1])
     check = Checks()
@@ -71,9 +67,7 @@ def main():
         runtime = os.path.join(scratch, "runtime")
         os.mkdir(runtime, 0o700)
         for name, environment, first, rest in CASES:
-            env = {key: os.environ[key] for key in PASSED_ON if key in os.environ}
-            env["XDG_RUNTIME_DIR"] = runtime
-            env.update(environment(scratch, refusing))
+            env = clean_environment(runtime, **environment(scratch, refusing))
             run = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
             lines = run.stderr.splitlines()
             check(0 < run.returncode < 128, f"{name}: exit status {run.returncode} is a failure, not a signal")

@@ -31,16 +31,10 @@ bool isFacilityCaption(int index)
 /// The stored widths are measured for "ＭＳ Ｐゴシック"; the face installed here stands in for it.
 constexpr int kAutoSizeTolerance = 4;
 
-/// The colour of one pixel as 0x00BBGGRR.
-quint32 bgrOf(const QColor &color)
-{
-    return bgr(color.rgb());
-}
-
 /// The longest run of pixels of exactly `color` on one row of `box`.
 int longestRun(const QImage &image, const QRect &box, const QColor &color)
 {
-    const quint32 wanted = bgrOf(color);
+    const quint32 wanted = bgr(color.rgb());
     int longest = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         int run = 0;
@@ -61,6 +55,18 @@ QImage paintAlone(const FlowSheet &sheet, const Label &label, const QColor &grou
     QPainter painter(&image);
     SheetPainter(sheet).paintElement(painter, label);
     return image;
+}
+
+/// A table of the labels that stand on the sheet from the start, by name and index: every
+/// caption of `n`, the title and the homepage label.
+void addCaptionRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    for (int i = 0; i <= 41; ++i)
+        QTest::addRow("n(%d)", i) << "n" << i;
+    QTest::newRow("tai") << "tai" << -1;
+    QTest::newRow("hp") << "hp" << -1;
 }
 
 /// The maximal runs of half-width characters in `text`, which a line break must never split.
@@ -345,13 +351,7 @@ void TestCaptions::autoSizeWidths()
 // them is cut at its edge.
 void TestCaptions::insideTheWindow_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-
-    for (int i = 0; i <= 41; ++i)
-        QTest::addRow("n(%d)", i) << "n" << i;
-    QTest::newRow("tai") << "tai" << -1;
-    QTest::newRow("hp") << "hp" << -1;
+    addCaptionRows();
 }
 
 void TestCaptions::insideTheWindow()
@@ -371,13 +371,7 @@ void TestCaptions::insideTheWindow()
 // and the green shows around its text.
 void TestCaptions::noBackground_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-
-    for (int i = 0; i <= 41; ++i)
-        QTest::addRow("n(%d)", i) << "n" << i;
-    QTest::newRow("tai") << "tai" << -1;
-    QTest::newRow("hp") << "hp" << -1;
+    addCaptionRows();
     QTest::newRow("setumei") << "setumei" << -1;
 }
 
@@ -397,14 +391,14 @@ void TestCaptions::noBackground()
     const QColor green(0, 160, 0);
     const QImage image = paintAlone(still.sheet, shown, green);
     const QRect box = shown.pixelBox();
-    const quint32 back = bgrOf(toQColor(shown.backColor()));
+    const quint32 back = bgr(toQColor(shown.backColor()).rgb());
     int greenPixels = 0;
     int textPixels = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const quint32 pixel = pixelBgr(image, x, y);
             QVERIFY2(pixel != back, qPrintable(QStringLiteral("back colour at %1,%2").arg(x).arg(y)));
-            if (pixel == bgrOf(green))
+            if (pixel == bgr(green.rgb()))
                 ++greenPixels;
             else
                 ++textPixels;
