@@ -25,7 +25,7 @@ if [[ $mode == test ]]; then
     # The tests and benchmarks add an X server, two window managers (one that tells the size of
     # its frames beforehand, one that does not), X tools to look at and drive the window, Python
     # for the scripts and Google Benchmark.
-    packages+=(xvfb openbox twm xdotool x11-utils x11-apps python3 libbenchmark-dev)
+    packages+=(xvfb openbox twm xdotool x11-apps python3 libbenchmark-dev)
 fi
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
