@@ -78,8 +78,9 @@ void Label::relayout()
     // NOTE: The table stores the captions' boxes as measured for "ＭＳ Ｐゴシック", whose
     // letters, kana and Latin ones above all, are narrower than those of any face installed
     // here. Where the stand-in would overflow the box the table gives a caption, its letters are
-    // condensed until it fits, as document viewers do with substituted fonts: "homepage" stays inside the window, the title stays centred and
-    // "汚水ポンプ." keeps its last letters in its box.
+    // condensed until it fits, as document viewers do with substituted fonts: "homepage" stays
+    // inside the window, the title stays centred and "汚水ポンプ." keeps its last letters in its
+    // box.
     constexpr int kNarrowest = 75; ///< Percent; condensing stops here.
     const QRect box = pixelRect(m_left, m_top, m_laidOutWidth, m_height);
     if (m_autoSize) {
