@@ -8,10 +8,13 @@
 #include "clock/realtimeservice.h"
 #include "clock/virtualtimerservice.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 
 #include <cmath>
 #include <functional>
@@ -111,6 +114,14 @@ struct StillSheet {
     FlowSheet sheet { clock, pictures };
     QImage render() const { return renderSheet(sheet); }
 };
+
+/// Sends `window` a mouse event at `pixel` of its client area, as the toolkit would.
+inline void sendMouse(QWidget &window, QEvent::Type type, QPoint pixel, Qt::MouseButton button = Qt::NoButton,
+    Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), button, buttons, modifiers);
+    QApplication::sendEvent(&window, &event);
+}
 
 /// Binds `handler` to the `MouseMove` of every caption of `n`, told the caption's index.
 inline void onCaptionMoves(FlowSheet &sheet, const std::function<void(int, const MouseArgs &)> &handler)

@@ -12,7 +12,6 @@
 #include "sheet/textlayout.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -573,8 +572,7 @@ void TestExplain::leavingTheWindowHidesNothing()
 
     // n(0) touches the window's left edge.
     const QPoint point = pointOnCaption(plant, router, 0);
-    QMouseEvent move(QEvent::MouseMove, QPointF(point), widget.mapToGlobal(QPointF(point)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
+    sendMouse(widget, QEvent::MouseMove, point);
     QVERIFY(plant.sheet.setumei().visible());
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);

@@ -8,8 +8,6 @@
 #include "window/mouserouter.h"
 #include "window/urlopener.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,14 +19,6 @@ namespace {
 QPoint centreOf(const Element &element)
 {
     return element.pixelBox().center();
-}
-
-/// Sends the window a mouse event as the toolkit would.
-void send(QWidget &window, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons,
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), button, buttons, modifiers);
-    QApplication::sendEvent(&window, &event);
 }
 
 } // namespace
@@ -173,9 +163,9 @@ private slots:
             if (!(held & pressed))
                 continue;
             down |= pressed;
-            send(window, QEvent::MouseButtonPress, pressAt, pressed, down, modifiers);
+            sendMouse(window, QEvent::MouseButtonPress, pressAt, pressed, down, modifiers);
         }
-        send(window, QEvent::MouseMove, at, Qt::NoButton, held, modifiers);
+        sendMouse(window, QEvent::MouseMove, at, Qt::NoButton, held, modifiers);
 
         QCOMPARE(int(moves.size()), 1);
         const auto &[got, args] = moves.front();

@@ -5,7 +5,6 @@
 #include "window/flowsheetwidget.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -46,8 +45,7 @@ struct Shown {
     /// Moves the pointer to `pixel` of the window, as the toolkit would.
     void moveTo(QPoint pixel)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(pixel), window.mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
+        sendMouse(window, QEvent::MouseMove, pixel);
     }
 
     /// The window's pixels as they are, without painting anything.
