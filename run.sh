@@ -59,8 +59,7 @@ test)
     echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNIM_SANITIZE=ON >/dev/null
     cmake --build build-sanitize --parallel "$jobs"
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+    # The sanitizers' settings come with the tests (tests/CMakeLists.txt).
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
     ;;
 esac
