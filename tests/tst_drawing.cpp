@@ -409,6 +409,16 @@ private slots:
         QTest::newRow("an opening bracket goes down with what it opens")
             << QStringLiteral("脱水機（遠心") << roomFor(QStringLiteral("脱水機（"))
             << QStringList { QStringLiteral("脱水機"), QStringLiteral("（遠心") };
+        // A space between a mark and its neighbour parts them no more than the line does.
+        QTest::newRow("a stop after a space goes down with the character before it")
+            << QStringLiteral("流入します 。") << roomFor(QStringLiteral("流入します"))
+            << QStringList { QStringLiteral("流入しま"), QStringLiteral("す 。") };
+        QTest::newRow("a half-width bracket after a space, too")
+            << QStringLiteral("濃度 )") << roomFor(QStringLiteral("濃度"))
+            << QStringList { QStringLiteral("濃"), QStringLiteral("度 )") };
+        QTest::newRow("an opening bracket before a space goes down with what it opens")
+            << QStringLiteral("脱水機（ 遠心") << roomFor(QStringLiteral("脱水機（"))
+            << QStringList { QStringLiteral("脱水機"), QStringLiteral("（ 遠心") };
     }
 
     // Lines break before or after any full-width character and at a space, never inside a

@@ -229,8 +229,9 @@ private slots:
         QCOMPARE(int(plant.browser.opened.size()), 2);
     }
 
-    // Where the desktop cannot open the homepage (the offscreen platform has no browser), one
-    // line on stderr says so and names the address; the window goes on.
+    // Where the desktop cannot open the homepage, the toolkit warns first (here the offscreen
+    // platform, which opens nothing; under X with no browser, "Unable to detect a web browser"),
+    // then one line of ours on stderr names the address; the window goes on.
     void homepageThatCannotOpenSaysSo()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openUrl")));

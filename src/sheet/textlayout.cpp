@@ -75,12 +75,15 @@ QStringList breakLines(const QString &text, const QFont &font, int width)
 {
     // Cut the text into pieces between which a line may break: every full-width character is a
     // piece of its own, a run of half-width characters is one piece, and a space ends a run and
-    // is kept at the end of its piece. A closing mark stays with what it closes and an opening
-    // mark with what it opens: where the line is full, the character before a closing mark goes
+    // is kept at the end of its piece, also where it stands alone. A closing mark stays with what
+    // it closes and an opening mark with what it opens, spaces between them or not: where the
+    // line is full, the piece before a closing mark (a character, or a whole half-width run) goes
     // down with it.
     QStringList pieces;
     auto add = [&pieces](const QString &piece) {
-        if (!pieces.isEmpty() && (kClosingMarks.contains(piece.front()) || kOpeningMarks.contains(pieces.back().back())))
+        const QString before = pieces.isEmpty() ? QString() : pieces.back().trimmed();
+        const bool opens = !before.isEmpty() && kOpeningMarks.contains(before.back());
+        if (!pieces.isEmpty() && (piece.trimmed().isEmpty() || kClosingMarks.contains(piece.front()) || opens))
             pieces.back() += piece;
         else
             pieces << piece;

@@ -23,8 +23,8 @@ bool isFullWidth(QChar c);
 
 /// Breaks `text` into lines no wider than `width` pixels. A line may break before or after any
 /// full-width character and at a space; a run of half-width characters is never split, no line
-/// begins with a closing mark and none ends with an opening one. A piece wider than the whole
-/// line stands alone on its line.
+/// begins with a closing mark and none ends with an opening one, spaces between or not. A piece
+/// wider than the whole line stands alone on its line.
 QStringList breakLines(const QString &text, const QFont &font, int width);
 
 /// A caption laid out for its label: its lines, one font size apart.

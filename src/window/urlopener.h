@@ -14,7 +14,8 @@ public:
 };
 
 /// Through QDesktopServices, without blocking and without a shell command line. Where the
-/// desktop has no way to open the address, one line on stderr says so and names it.
+/// desktop cannot open the address, the toolkit's warning says why and a line of ours after it
+/// names the address.
 class DesktopUrlOpener final : public UrlOpener {
 public:
     void open(const QUrl &url) override;
