@@ -8,20 +8,25 @@
 namespace tarnim {
 namespace {
 
-/// For a pointer icon, the 32 × 32 image with alpha; for any other file its first image.
-QImage decode(const QString &path, bool pointer)
+/// For a pointer icon, the 32 × 32 image with alpha; for any other file its first image. Where
+/// there is none, a null image and `why` says what went wrong.
+QImage decode(const QString &path, bool pointer, QString &why)
 {
     QImageReader reader(path);
     QImage best;
     do {
         QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull()) {
+            why = reader.errorString();
             break;
+        }
         if (!pointer)
             return image;
         if (image.size() == QSize(32, 32) && (best.isNull() || image.depth() > best.depth()))
             best = image;
     } while (reader.jumpToNextImage());
+    if (best.isNull() && why.isEmpty())
+        why = QStringLiteral("no 32 × 32 image in it");
     return best;
 }
 
@@ -66,11 +71,13 @@ const QImage &PictureStore::decoded(PictureId id)
     if (found != m_decoded.end())
         return found->second;
     const bool pointer = id == PictureId::HomepagePointer || id == PictureId::FacilityPointer;
-    QImage image = decode(resourcePath(id), pointer);
+    QString why;
+    QImage image = decode(resourcePath(id), pointer, why);
     if (image.isNull()) {
-        // Only a build that left the picture out of its resources gets here.
-        std::fprintf(stderr, "tarnim: the built-in picture %s is missing; a grey stand-in takes its place\n",
-                     qPrintable(resourcePath(id)));
+        // A build that left the picture out of its resources gets here, and so does one whose
+        // data no installed image plugin can decode.
+        std::fprintf(stderr, "tarnim: could not read the built-in picture %s (%s); a grey stand-in takes its place\n",
+                     qPrintable(resourcePath(id)), qPrintable(why));
         image = placeholder();
     }
     return m_decoded.emplace(id, std::move(image)).first->second;

@@ -13,9 +13,9 @@ namespace tarnim {
 /// The built-in pictures, each decoded once on first use and shared from then on.
 class PictureStore {
 public:
-    /// The picture for `id`: for a pointer icon its 32 × 32 image. A picture that is missing from
-    /// the program's resources is said on stderr once and gives a plain placeholder, so the
-    /// sheet still draws.
+    /// The picture for `id`: for a pointer icon its 32 × 32 image. A picture that cannot be read
+    /// (missing from the program's resources, or data no installed image plugin decodes) is said
+    /// on stderr once, with the reason, and gives a plain placeholder, so the sheet still draws.
     PicturePtr get(PictureId id);
 
     /// A picture object of its own for `id`, shared with nobody (two rows that must not share).
