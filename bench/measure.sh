@@ -2,17 +2,22 @@
 # Measures the real program under Xvfb: time from start to the first painted frame, CPU while it
 # animates (user + system over a minute after start-up, as a share of one core) beside a bare Qt
 # window that wakes at the same moments, and peak resident memory; then the cost of painting and
-# of the handlers offscreen. Every figure that has a budget is flagged when it is over it.
+# of the handlers offscreen. Every figure that has a budget is flagged when it is over it or
+# could not be measured.
 #   bench/measure.sh [seconds]      (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-over=() # the figures over their budgets
-# budget NAME VALUE LIMIT UNIT: says whether VALUE is within LIMIT, and remembers it if not.
+over=() # the figures over their budgets, or missing
+# budget NAME VALUE LIMIT UNIT: says whether VALUE is within LIMIT, and remembers it if not. An
+# empty VALUE is a figure that could not be measured: that is flagged too.
 budget() {
     local unit=${4:+ $4}
-    if awk -v v="$2" -v l="$3" 'BEGIN { exit !(v <= l) }'; then
+    if [[ -z $2 ]]; then
+        echo "  MISSING: no figure to hold against the budget (at most $3$unit)"
+        over+=("$1: missing, budget $3$unit")
+    elif awk -v v="$2" -v l="$3" 'BEGIN { exit !(v <= l) }'; then
         echo "  within budget (at most $3$unit)"
     else
         echo "  OVER BUDGET (at most $3$unit)"
@@ -89,6 +94,7 @@ if ((f1 > f0)); then
     budget "CPU ratio to the bare window" "$ratio" 1.80 ""
 else
     echo "  ratio: not measurable (the bare window took no CPU time)"
+    budget "CPU ratio to the bare window" "" 1.80 ""
 fi
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 echo "peak resident memory: $((hwm / 1024)) MB"
@@ -101,12 +107,12 @@ full=$(python3 -c 'import json, sys
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b["name"] == "fullPaint":
         print("%.2f" % b["real_time"])' "$results")
-echo "fullPaint: $full ms"
+if [[ -n $full ]]; then echo "fullPaint: $full ms"; else echo "fullPaint: missing from the benchmark output"; fi
 budget "fullPaint" "$full" 5 ms
 
 echo
 if ((${#over[@]})); then
-    echo "Over budget:"
+    echo "Over budget or missing:"
     printf '  %s\n' "${over[@]}"
 else
     echo "Every figure with a budget is within it."
