@@ -234,7 +234,7 @@ private slots:
     }
 
     // A row carries only what differs from what its kind starts with: a row that writes a
-    // kind's own value is a slip in transcribing it, or hides one.
+    // kind's own value is a slip in writing the table, or hides one.
     void rowsCarryOnlyWhatDiffers()
     {
         const BareKinds bare;

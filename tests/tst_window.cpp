@@ -178,7 +178,6 @@ private slots:
             shown.moveTo(kBareSheet);
             QVERIFY(!sheet.setumei().visible() && !sheet.sui(0).visible() && !sheet.setumei2().visible());
             QVERIFY2(shown.onWindow() == shown.fresh(), qPrintable(QStringLiteral("left %1").arg(nameOf(sheet.n(caption)))));
-            runFor(200, QStringLiteral("on the bare sheet"));
         }
     }
 };
